@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "document/colour.h"
+
+namespace pictavo {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Question, Information, Warning, Critical };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct FileChoice {
+    QString path;
+    int filterIndex = 1;  // 1-based, as the filter string lists them
+};
+
+// Everything modal or platform-bound that the core needs. The main window implements it with
+// Qt; tests use ScriptedHost, which answers from a queue and records every prompt.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual Answer MessageBox(const QString& text, const QString& title, Buttons buttons,
+                              MessageIcon icon) = 0;
+    // `filter` is "Description|pattern|Description|pattern..."; nullopt when cancelled.
+    virtual std::optional<FileChoice> OpenFileDialog(const QString& title, const QString& filter,
+                                                     int filterIndex = 1) = 0;
+    virtual std::optional<FileChoice> SaveFileDialog(const QString& title, const QString& filter,
+                                                     const QString& presetName,
+                                                     int filterIndex = 1) = 0;
+    virtual std::optional<Colour> ChooseColour(Colour initial) = 0;
+    // nullopt when cancelled.
+    virtual std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText = {}) = 0;
+    virtual void SetClipboardText(const QString& text) = 0;
+    virtual QString ClipboardText() = 0;
+    virtual void SetClipboardImage(const QImage& image) = 0;
+    virtual QImage ClipboardImage() = 0;
+    virtual void ProcessEvents() = 0;
+    virtual void ShowProgress(const QString& title, int maximum) = 0;
+    virtual void AdvanceProgress(int value) = 0;
+    virtual void HideProgress() = 0;
+    virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+};
+
+}  // namespace pictavo

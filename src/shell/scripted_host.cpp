@@ -1,0 +1,83 @@
+#include "shell/scripted_host.h"
+
+namespace pictavo {
+
+namespace {
+template <typename T>
+std::optional<T> Take(std::deque<std::optional<T>>& queue) {
+    std::optional<T> value;
+    if (!queue.empty()) {
+        value.swap(queue.front());
+        queue.pop_front();
+    }
+    return value;
+}
+
+Answer CancelAnswer(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::YesNo:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+}  // namespace
+
+Answer ScriptedHost::MessageBox(const QString& text, const QString& title, Buttons buttons,
+                                MessageIcon icon) {
+    prompts.push_back({"message", text, title, buttons, icon, {}, 1});
+    if (answers.empty()) return CancelAnswer(buttons);
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<FileChoice> ScriptedHost::OpenFileDialog(const QString& title,
+                                                       const QString& filter, int filterIndex) {
+    prompts.push_back({"open", {}, title, Buttons::Ok, MessageIcon::None, filter, filterIndex});
+    return Take(files);
+}
+
+std::optional<FileChoice> ScriptedHost::SaveFileDialog(const QString& title,
+                                                       const QString& filter,
+                                                       const QString& presetName,
+                                                       int filterIndex) {
+    prompts.push_back(
+        {"save", presetName, title, Buttons::Ok, MessageIcon::None, filter, filterIndex});
+    return Take(files);
+}
+
+std::optional<Colour> ScriptedHost::ChooseColour(Colour initial) {
+    prompts.push_back({"colour", QString::number(initial), {}, Buttons::Ok, MessageIcon::None,
+                       {}, 1});
+    return Take(colours);
+}
+
+std::optional<QString> ScriptedHost::InputBox(const QString& prompt, const QString& title,
+                                              const QString& defaultText) {
+    prompts.push_back({"input", prompt, title, Buttons::Ok, MessageIcon::None, defaultText, 1});
+    return Take(inputs);
+}
+
+void ScriptedHost::ShowProgress(const QString& title, int maximum) {
+    prompts.push_back({"progress", {}, title, Buttons::Ok, MessageIcon::None, {}, 1});
+    progressMaximum = maximum;
+    progressValues.clear();
+    progressVisible = true;
+}
+
+bool ScriptedHost::StartProgram(const QString& program, const QStringList& arguments) {
+    started.emplace_back(program, arguments);
+    return true;
+}
+
+std::vector<ScriptedHost::Prompt> ScriptedHost::PromptsOf(const QString& kind) const {
+    std::vector<Prompt> out;
+    for (const Prompt& p : prompts)
+        if (p.kind == kind) out.push_back(p);
+    return out;
+}
+
+}  // namespace pictavo
