@@ -121,7 +121,7 @@ void OnMenuOpen(Editor& editor, const QString& menu) {
         enable({"mnuHelpTest"}, shown);
     } else if (menu == QLatin1String("mnuFilters") || menu == QLatin1String("mnuPlugins")) {
         for (MenuItem& item : editor.menus.Find(menu)->items)
-            if (item.caption != QLatin1String("(空)")) item.enabled = shown;
+            if (item.caption != QStringLiteral("(空)")) item.enabled = shown;
         editor.menus.Changed();
     }
 }
