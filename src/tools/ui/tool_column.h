@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include <QImage>
 #include <QWidget>
 
 class QToolButton;
