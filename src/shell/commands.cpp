@@ -1,11 +1,13 @@
 #include "shell/commands.h"
 
+#include "document/undo.h"
 #include "shell/editor.h"
 
 namespace pictavo {
 
 void RegisterCommands(Editor& editor) {
     RegisterViewCommands(editor.commands);
+    RegisterUndoCommands(editor.commands);
 }
 
 }  // namespace pictavo

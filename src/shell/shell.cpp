@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "colour/colour_state.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "iconfile/document_commands.h"
@@ -68,6 +69,7 @@ void StartUp(Editor& editor) {
     SetUpFirstDocument(editor);
     LayoutBack(editor.layout);
     Zoom(editor, 10);
+    SetUpColourBar(editor);
     editor.CurrentIcon().picIcon.Commit();
     DrawGrid(editor);
     editor.mToolType = 1;

@@ -11,13 +11,17 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include "colour/ui/colour_controls.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
+#include "document/ui/layer_tool_bar.h"
 #include "shell/shell.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/app_icon.h"
 #include "shell/ui/canvas_widget.h"
 #include "shell/ui/surface_view.h"
+#include "tools/ui/brush_tabs.h"
+#include "tools/ui/tool_column.h"
 
 namespace pictavo {
 
@@ -87,6 +91,8 @@ void MainWindow::BuildAreas() {
     setCentralWidget(mClient);
     mTools = Area(QStringLiteral("tbTools"), mClient, kGrey);
     mExtra = Area(QStringLiteral("picExtra"), mClient, kGrey);
+    const auto sync = [this] { SyncFromModel(); };
+    mToolColumn = new ToolColumn(*mEditor, mTools, mExtra, sync);
     BuildStrip();
 
     mBack = Area(QStringLiteral("picBack"), mClient, mEditor->backColor);
@@ -112,6 +118,7 @@ void MainWindow::BuildAreas() {
     BuildLayersPanel();
     BuildBrushesPanel();
     mFrame1 = Area(QStringLiteral("Frame1"), mClient, 0x00C8D0D4);
+    mColourControls = new ColourControls(*mEditor, mClient, mFrame1, sync);
 }
 
 void MainWindow::BuildStrip() {
@@ -130,6 +137,10 @@ void MainWindow::BuildLayersPanel() {
     auto* bar = new QToolBar(mLayers);
     bar->setObjectName(QStringLiteral("tbLyr"));
     bar->setGeometry(0, 0, MainLayout::kPanelWidth, MainLayout::kLayerToolBarHeight);
+    FillLayerToolBar(bar, [this](LayerCommand command) {
+        RunLayerCommand(*mEditor, command);
+        SyncFromModel();
+    });
     mLayersBack = Area(QStringLiteral("picLayersBack"), mLayers, 0x0080C0FF);
     mLayerHighlight = new QWidget(mLayersBack);
     mLayerHighlight->setObjectName(QStringLiteral("shpLyrSel"));
@@ -139,7 +150,7 @@ void MainWindow::BuildLayersPanel() {
             QStringLiteral("picLyr(%1)").arg(l), [this, l] { return &mEditor->picLyr[l]; },
             mLayersBack);
         connect(view, &SurfaceView::clicked, this, [this, l] {
-            mEditor->mLayer = l;
+            SelectLayer(*mEditor, l);
             if (mEditor->canvasVisible) mCanvas->setFocus();
             SyncFromModel();
         });
@@ -165,6 +176,7 @@ void MainWindow::BuildBrushesPanel() {
     mBrushTabs->setObjectName(QStringLiteral("tabBrushes"));
     mBrushTabs->addTab(QStringLiteral("画笔"));
     mBrushTabs->addTab(QStringLiteral("画刷"));
+    mBrushTabsView = new BrushTabs(*mEditor, mBrushTabs, mBrushes, [this] { SyncFromModel(); });
 }
 
 void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
@@ -346,6 +358,9 @@ void MainWindow::SyncFromModel() {
     SyncStrip();
     SyncLayersPanel();
     mCanvas->SyncFromModel();
+    mToolColumn->SyncFromModel();
+    mColourControls->SyncFromModel();
+    mBrushTabsView->SyncFromModel();
     if (windowTitle() != mEditor->title) setWindowTitle(mEditor->title);
 }
 
