@@ -94,6 +94,10 @@ struct LineCase {
     std::vector<std::pair<int, int>> on, off;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LineTools : public DrawingTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(LineTools, ExtraCopiesFollowTheShallowOrSteepRule) {
