@@ -63,8 +63,8 @@ void EndDrag(Editor& editor) {
     editor.MarkModified();
 }
 
-// The band of a shape tool; false for tools without one.
-bool DrawShapeBand(Editor& editor, int x, int y) {
+// The band of a shape tool (the box kind of custom brush included); other tools draw none.
+void DrawShapeBand(Editor& editor, int x, int y) {
     const int tool = editor.mToolType;
     if (tool == 3 || tool == 4 || tool == 14 || (tool == 16 && editor.mBrushType == 1)) {
         DrawBoxBand(editor, x, y, kBandOutline, false);
@@ -77,10 +77,9 @@ bool DrawShapeBand(Editor& editor, int x, int y) {
     } else if (tool == 5 || tool == 6 || tool == 15 || tool == 8) {
         DrawEllipseBand(editor, x, y);
     } else {
-        return false;
+        return;
     }
     editor.mDragged = true;
-    return true;
 }
 
 void DrawShape(Editor& editor, int x, int y) {
