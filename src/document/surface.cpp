@@ -52,18 +52,9 @@ void Surface::Clear() {
     if (!mPicture.IsEmpty()) {
         const int w = std::min(mWidth, mPicture.Width());
         const int h = std::min(mHeight, mPicture.Height());
-        const bool masked = mPicture.HasMask();
-        // Whole rows at once: every rubber band starts with a Clear of the zoomed canvas.
-        for (int y = 0; y < h; ++y) {
-            const Colour* from = &mPicture.Pixels()[size_t(y) * mPicture.Width()];
-            uint32_t* to = &mPixels[Index(0, y)];
-            if (!masked) {
-                std::transform(from, from + w, to, [](Colour c) { return c | kOpaque; });
-                continue;
-            }
+        for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                to[x] = (mPicture.Masked(x, y) ? mBackColor : from[x]) | kOpaque;
-        }
+                Put(x, y, mPicture.Masked(x, y) ? mBackColor : mPicture.Pixel(x, y));
     }
     CurrentX = 0;
     CurrentY = 0;
@@ -282,9 +273,9 @@ void Surface::MirrorCopy(int dx, int dy, int dw, int dh, int sx, int sy, int sw,
 }
 
 Picture Surface::Snapshot() const {
-    // Copy, then drop the opaque byte in place: no zero-filling pass over a large canvas.
-    std::vector<Colour> pixels(mPixels.begin(), mPixels.end());
-    for (Colour& p : pixels) p &= 0x00FFFFFF;
+    std::vector<Colour> pixels(mPixels.size());
+    std::transform(mPixels.begin(), mPixels.end(), pixels.begin(),
+                   [](uint32_t p) { return p & 0x00FFFFFF; });
     return Picture(mWidth, mHeight, std::move(pixels));
 }
 
