@@ -74,12 +74,16 @@ void PickFromGradientBar(Editor& editor, int bar, int buttons, int x, int y) {
     ShowColourReadouts(editor, buttons);
 }
 
-void PickFromSwatchControl(Editor& editor, int button, int64_t colour) {
-    if (!IsSlot(button) || colour < 0) return;
-    const Colour c = Colour(colour) & 0x00FFFFFF;
-    SetSlot(editor, button, c);
+void TakePickedColour(Editor& editor, int slot, Colour c) {
+    if (!IsSlot(slot)) return;
+    SetSlot(editor, slot, c);
     DrawBarsAround(editor, c);
-    ShowColourReadouts(editor, button);
+    ShowColourReadouts(editor, slot);
+}
+
+void PickFromSwatchControl(Editor& editor, int button, int64_t colour) {
+    if (colour < 0) return;
+    TakePickedColour(editor, button, Colour(colour) & 0x00FFFFFF);
 }
 
 void SwapColours(Editor& editor) {

@@ -25,6 +25,8 @@ QString ColourCode(Colour c);
 void ClickSwatch(Editor& editor, int slot);
 // Press on a gradient bar, or a move over it with `buttons` held.
 void PickFromGradientBar(Editor& editor, int bar, int buttons, int x, int y);
+// A colour picked from the icon or the swatch control: slot, swatch, read-outs and both bars.
+void TakePickedColour(Editor& editor, int slot, Colour c);
 // The swatch control's Pick event; -1 is a pointer outside the control.
 void PickFromSwatchControl(Editor& editor, int button, int64_t colour);
 // Click on lblSwitch.

@@ -20,6 +20,7 @@
 #include "shell/ui/app_icon.h"
 #include "shell/ui/canvas_widget.h"
 #include "shell/ui/surface_view.h"
+#include "tools/pointer_handlers.h"
 #include "tools/ui/brush_tabs.h"
 #include "tools/ui/tool_column.h"
 
@@ -98,6 +99,7 @@ void MainWindow::BuildAreas() {
     mBack = Area(QStringLiteral("picBack"), mClient, mEditor->backColor);
     mBack->installEventFilter(this);
     mCanvas = new CanvasWidget([this] { return &mEditor->picEdit; }, mBack);
+    WireCanvas();
     mHScroll = new QScrollBar(Qt::Horizontal, mBack);
     mHScroll->setObjectName(QStringLiteral("hsEdit"));
     mVScroll = new QScrollBar(Qt::Vertical, mBack);
@@ -119,6 +121,30 @@ void MainWindow::BuildAreas() {
     BuildBrushesPanel();
     mFrame1 = Area(QStringLiteral("Frame1"), mClient, 0x00C8D0D4);
     mColourControls = new ColourControls(*mEditor, mClient, mFrame1, sync);
+}
+
+void MainWindow::WireCanvas() {
+    mCanvas->onPointer = [this](CanvasWidget::Pointer kind, int button, int shift, int x, int y) {
+        switch (kind) {
+            case CanvasWidget::Pointer::Down:
+                CanvasMouseDown(*mEditor, button, shift, x, y);
+                break;
+            case CanvasWidget::Pointer::Move:
+                CanvasMouseMove(*mEditor, button, shift, x, y);
+                break;
+            case CanvasWidget::Pointer::Up:
+                CanvasMouseUp(*mEditor, button, shift, x, y);
+                break;
+        }
+        SyncFromModel();
+    };
+    mCanvas->onKey = [this](bool down, int keyCode, int shift) {
+        if (down)
+            CanvasKeyDown(*mEditor, keyCode, shift);
+        else
+            CanvasKeyUp(*mEditor, keyCode, shift);
+        SyncFromModel();
+    };
 }
 
 void MainWindow::BuildStrip() {

@@ -47,6 +47,7 @@ protected:
 
 private:
     void BuildAreas();
+    void WireCanvas();
     void BuildStrip();
     void BuildLayersPanel();
     void BuildBrushesPanel();
