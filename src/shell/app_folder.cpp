@@ -1,0 +1,20 @@
+#include "shell/app_folder.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace pictavo {
+
+QString AppFolder() {
+    const QString home = qEnvironmentVariable("PICTAVO_HOME");
+    if (!home.isEmpty()) return home;
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    // Programs without a Qt application (benchmarks) still have an executable.
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+}
+
+QString AppFile(const QString& name) {
+    return AppFolder() + QLatin1Char('/') + name;
+}
+
+}  // namespace pictavo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace pictavo {
+
+// The folder beside the executable where prefs.ini, lan.lpk, Brushes/, Filters/, Plugins/ and
+// the exchange files temp.bmp and temp.ico live: $PICTAVO_HOME when it is set and not empty,
+// else the executable's own folder. Tests point it at a temporary folder by setting
+// PICTAVO_HOME; it is read at every call, so a change takes effect at once.
+QString AppFolder();
+
+// `name` inside the app folder.
+QString AppFile(const QString& name);
+
+}  // namespace pictavo
