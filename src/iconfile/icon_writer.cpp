@@ -1,5 +1,7 @@
 #include "iconfile/icon_writer.h"
 
+#include <algorithm>
+
 #include "iconfile/icon_bytes.h"
 
 namespace pictavo {
@@ -58,11 +60,19 @@ QByteArray EncodeImage(const Picture& p, Colour back) {
     // Mask: all 00 without a transparent pixel. Else cell j of a row holds pixels 8j..8j+7,
     // the first in the most significant bit, and the cells past the row's pixels are padding,
     // written FF.
+    if (!anyClear) {
+        std::fill_n(o, stride * h, 0);
+        return out;
+    }
     for (int y = h - 1; y >= 0; --y) {
+        const uint8_t* row = &clear[size_t(y) * w];
         for (int j = 0; j < stride; ++j) {
-            uint8_t cell = anyClear && 8 * j >= w ? 0xFF : 0;
-            for (int x = 8 * j; anyClear && x < 8 * j + 8 && x < w; ++x)
-                cell |= uint8_t(clear[size_t(y) * w + x] << (7 - (x - 8 * j)));
+            uint8_t cell = 0xFF;
+            if (8 * j < w) {
+                cell = 0;
+                for (int bit = 0; bit < 8 && 8 * j + bit < w; ++bit)
+                    cell |= uint8_t(row[8 * j + bit] << (7 - bit));
+            }
             *o++ = cell;
         }
     }
