@@ -4,11 +4,13 @@
 
 namespace pictavo {
 
-// The folder beside the executable that holds prefs.ini, Filters/, Plugins/, Brushes/ and the
-// exchange files; $PICTAVO_HOME stands in for it when set.
+// The folder beside the executable where prefs.ini, lan.lpk, Brushes/, Filters/, Plugins/ and
+// the exchange files temp.bmp and temp.ico live: $PICTAVO_HOME when it is set and not empty,
+// else the executable's own folder. Tests point it at a temporary folder by setting
+// PICTAVO_HOME; it is read at every call, so a change takes effect at once.
 QString AppFolder();
 
-// AppFolder() + "/" + name.
+// `name` inside the app folder.
 QString AppPath(const QString& name);
 
 }  // namespace pictavo
