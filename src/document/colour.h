@@ -19,11 +19,21 @@ inline constexpr Colour kGrey = 0x00808080;
 inline constexpr Colour Rgb(int r, int g, int b) {
     return Colour(r & 0xFF) | (Colour(g & 0xFF) << 8) | (Colour(b & 0xFF) << 16);
 }
-inline constexpr int RedOf(Colour c) { return c & 0xFF; }
-inline constexpr int GreenOf(Colour c) { return (c >> 8) & 0xFF; }
-inline constexpr int BlueOf(Colour c) { return (c >> 16) & 0xFF; }
+inline constexpr int RedOf(Colour c) {
+    return c & 0xFF;
+}
+inline constexpr int GreenOf(Colour c) {
+    return (c >> 8) & 0xFF;
+}
+inline constexpr int BlueOf(Colour c) {
+    return (c >> 16) & 0xFF;
+}
 
-inline constexpr QRgb ToQRgb(Colour c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
-inline constexpr Colour FromQRgb(QRgb q) { return Rgb(qRed(q), qGreen(q), qBlue(q)); }
+inline constexpr QRgb ToQRgb(Colour c) {
+    return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+}
+inline constexpr Colour FromQRgb(QRgb q) {
+    return Rgb(qRed(q), qGreen(q), qBlue(q));
+}
 
 }  // namespace pictavo

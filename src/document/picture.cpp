@@ -3,8 +3,8 @@
 namespace pictavo {
 
 Picture::Picture(int width, int height, std::vector<Colour> pixels, std::vector<bool> mask)
-    : mData(std::make_shared<const Data>(
-          Data{width, height, std::move(pixels), std::move(mask)})) {}
+    : mData(std::make_shared<const Data>(Data{width, height, std::move(pixels), std::move(mask)})) {
+}
 
 Picture Picture::FromImage(const QImage& image) {
     if (image.isNull()) return {};
@@ -30,8 +30,7 @@ QImage Picture::ToImage(Colour maskColour) const {
     QImage image(Width(), Height(), QImage::Format_RGB32);
     for (int y = 0; y < Height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < Width(); ++x)
-            line[x] = ToQRgb(Masked(x, y) ? maskColour : Pixel(x, y));
+        for (int x = 0; x < Width(); ++x) line[x] = ToQRgb(Masked(x, y) ? maskColour : Pixel(x, y));
     }
     return image;
 }

@@ -17,7 +17,9 @@ constexpr uint32_t kOpaque = 0xFF000000;
 
 // Positions covered by an extent: o, o+1, ... for a positive one, o, o-1, ... for a negative
 // one, so that source and destination of opposite signs mirror.
-int Step(int origin, int extent, int k) { return extent >= 0 ? origin + k : origin - k; }
+int Step(int origin, int extent, int k) {
+    return extent >= 0 ? origin + k : origin - k;
+}
 }  // namespace
 
 Surface::Surface(int width, int height, Colour backColor)
@@ -59,7 +61,9 @@ void Surface::Clear() {
     ++mRevision;
 }
 
-int64_t Surface::GetPixel(int x, int y) const { return Contains(x, y) ? int64_t(At(x, y)) : -1; }
+int64_t Surface::GetPixel(int x, int y) const {
+    return Contains(x, y) ? int64_t(At(x, y)) : -1;
+}
 
 void Surface::Plot(int x, int y, Colour c) {
     if (!Contains(x, y)) return;
@@ -171,8 +175,8 @@ void Surface::DrawEllipseInBox(int x0, int y0, int x1, int y1, Colour c) {
         const bool above = span(y - 1, la, ra);
         const bool below = span(y + 1, lb, rb);
         for (int x = l; x <= r; ++x) {
-            const bool edge = x == l || x == r || !above || !below || x < la || x > ra ||
-                              x < lb || x > rb;
+            const bool edge =
+                x == l || x == r || !above || !below || x < la || x > ra || x < lb || x > rb;
             if (edge) Plot(x, y, c);
         }
     }
@@ -233,14 +237,13 @@ void Surface::CopyScaled(const Picture& p, const std::vector<uint32_t>* self, in
     ++mRevision;
 }
 
-void Surface::PaintPicture(const Picture& p, int dx, int dy, int dw, int dh, int sx, int sy,
-                           int sw, int sh) {
+void Surface::PaintPicture(const Picture& p, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
+                           int sh) {
     if (p.IsEmpty()) return;
     // The common zoomed repaint: whole rows replicated, so a large canvas stays cheap.
-    const bool plainZoom = dw > 0 && dh > 0 && sw > 0 && sh > 0 && dw % sw == 0 &&
-                           dh % sh == 0 && dw / sw == dh / sh && !p.HasMask() && dx >= 0 &&
-                           dy >= 0 && sx >= 0 && sy >= 0 && sx + sw <= p.Width() &&
-                           sy + sh <= p.Height();
+    const bool plainZoom = dw > 0 && dh > 0 && sw > 0 && sh > 0 && dw % sw == 0 && dh % sh == 0 &&
+                           dw / sw == dh / sh && !p.HasMask() && dx >= 0 && dy >= 0 && sx >= 0 &&
+                           sy >= 0 && sx + sw <= p.Width() && sy + sh <= p.Height();
     if (!plainZoom) return CopyScaled(p, nullptr, dx, dy, dw, dh, sx, sy, sw, sh);
     const int z = dw / sw;
     for (int j = 0; j < sh; ++j) {
@@ -330,7 +333,10 @@ QByteArray Surface::EncodeBmp(const Picture& p) {
     QByteArray out;
     out.reserve(54 + imageSize);
     auto u16 = [&](uint32_t v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    auto u32 = [&](uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
     out.append("BM");
     u32(54 + imageSize);
     u32(0);

@@ -34,24 +34,22 @@ Answer ScriptedHost::MessageBox(const QString& text, const QString& title, Butto
     return answer;
 }
 
-std::optional<FileChoice> ScriptedHost::OpenFileDialog(const QString& title,
-                                                       const QString& filter, int filterIndex) {
+std::optional<FileChoice> ScriptedHost::OpenFileDialog(const QString& title, const QString& filter,
+                                                       int filterIndex) {
     prompts.push_back({"open", {}, title, Buttons::Ok, MessageIcon::None, filter, filterIndex});
     return Take(files);
 }
 
-std::optional<FileChoice> ScriptedHost::SaveFileDialog(const QString& title,
-                                                       const QString& filter,
-                                                       const QString& presetName,
-                                                       int filterIndex) {
+std::optional<FileChoice> ScriptedHost::SaveFileDialog(const QString& title, const QString& filter,
+                                                       const QString& presetName, int filterIndex) {
     prompts.push_back(
         {"save", presetName, title, Buttons::Ok, MessageIcon::None, filter, filterIndex});
     return Take(files);
 }
 
 std::optional<Colour> ScriptedHost::ChooseColour(Colour initial) {
-    prompts.push_back({"colour", QString::number(initial), {}, Buttons::Ok, MessageIcon::None,
-                       {}, 1});
+    prompts.push_back(
+        {"colour", QString::number(initial), {}, Buttons::Ok, MessageIcon::None, {}, 1});
     return Take(colours);
 }
 

@@ -41,8 +41,7 @@ public:
     std::optional<FileChoice> OpenFileDialog(const QString& title, const QString& filter,
                                              int filterIndex) override;
     std::optional<FileChoice> SaveFileDialog(const QString& title, const QString& filter,
-                                             const QString& presetName,
-                                             int filterIndex) override;
+                                             const QString& presetName, int filterIndex) override;
     std::optional<Colour> ChooseColour(Colour initial) override;
     std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;

@@ -77,15 +77,8 @@ TEST(Surface, MaskedPicturePixelsTakeBackColor) {
 TEST(Surface, FloodFillMazeStaysInsideItsRegion) {
     // A spiral wall: the fill must follow the corridor all the way in, and not cross walls.
     const char* maze[] = {
-        "#########",
-        "#.......#",
-        "#.#####.#",
-        "#.#...#.#",
-        "#.#.#.#.#",
-        "#.#.#...#",
-        "#.#.#####",
-        "#...#xxx#",
-        "#########",
+        "#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#",
+        "#.#.#...#", "#.#.#####", "#...#xxx#", "#########",
     };
     Surface s(9, 9);
     for (int y = 0; y < 9; ++y)

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace pictavo {
+
+class Editor;
+
+inline constexpr unsigned kGridColour = 0x00BEBEBE;
+
+// The zoom command: z is 1, 5, 10 or 20; icons wider than 32 pixels stop at 10.
+void Zoom(Editor& editor, int z);
+// Draws the grid into the canvas image (never into the icon or its layers).
+void DrawGrid(Editor& editor);
+void ToggleGrid(Editor& editor);
+// Canvas: the icon's committed picture enlarged by mZoom, the grid, Refresh, Commit.
+void RepaintCanvas(Editor& editor);
+void SetCanvasSize(Editor& editor, int width, int height);
+// hsEdit / vsEdit changes.
+void ScrollCanvasTo(Editor& editor, int horizontal, int vertical);
+
+}  // namespace pictavo

@@ -1,0 +1,152 @@
+#include "document/icon_documents.h"
+
+#include <cmath>
+
+#include "document/canvas_view.h"
+#include "shell/editor.h"
+
+namespace pictavo {
+
+namespace {
+void PlaceEntry(IconDocument& doc, int top) {
+    const int size = doc.picIcon.Width();
+    doc.iconPos = QPoint(6 + (48 - size) / 2, top);
+    doc.labelPos = QPoint(6, top + doc.picIcon.Height() + 4);
+}
+
+int NextEntryTop(const Editor& editor) {
+    double t = 0;
+    for (const IconDocument& doc : editor.icons)
+        if (!doc.picIcon.Tag.isEmpty())
+            t = std::nearbyint(t + Editor::kLabelHeight + doc.picIcon.Height() + 8);
+    return int(t);
+}
+
+void SetStripHeight(Editor& editor, int height) {
+    editor.layout.picIconsMove.setHeight(height);
+    LayoutIconsBack(editor.layout);
+}
+
+void StoreWorkingLayers(Editor& editor) {
+    const IconDocument& doc = editor.CurrentIcon();
+    for (int slot = 0; slot < Editor::kSlots; ++slot) {
+        Surface& layer = editor.picLyr[slot];
+        layer.Commit();
+        layer.SetSize(doc.picIcon.Width(), doc.picIcon.Height());
+        editor.mLayerStore[editor.mCurrIcon][slot] = layer.GetPicture();
+    }
+}
+}  // namespace
+
+QString IconCaption(const QString& name, int width, int height) {
+    return name + QStringLiteral("\r\n") + QString::number(width) + QLatin1Char('x') +
+           QString::number(height);
+}
+
+int CreateIconSlot(Editor& editor, int size) {
+    const int t = NextEntryTop(editor);
+    const int n = int(editor.icons.size());
+    IconDocument doc;
+    doc.picIcon = Surface(size, size, kTransparent);
+    doc.picIcon.Tag = QStringLiteral("无标题");
+    doc.txtIcon = IconCaption(QStringLiteral("无标题"), size, size);
+    PlaceEntry(doc, t);
+
+    if (!editor.icons.empty()) StoreWorkingLayers(editor);
+    editor.icons.push_back(std::move(doc));
+    editor.mLayerStore.emplace_back();
+
+    // Every working layer takes the new size at once, so no stroke lands on a stale size.
+    for (Surface& layer : editor.picLyr) {
+        layer.SetSize(size, size);
+        layer.EmptyPicture();
+    }
+    editor.mCurrIcon = n;
+    SetCanvasSize(editor, size * editor.mZoom, size * editor.mZoom);
+    editor.picEdit.EmptyPicture();
+    editor.canvasVisible = true;
+    DrawGrid(editor);
+    editor.picEdit.Refresh();
+    editor.picEdit.Commit();
+    SetStripHeight(editor, t + 2 * (Editor::kLabelHeight + size + 8));
+    return n;
+}
+
+void SelectIcon(Editor& editor, int k) {
+    if (k < 0 || k >= int(editor.icons.size()) || editor.icons[k].picIcon.Tag.isEmpty()) return;
+    editor.HideSelection();
+    StoreWorkingLayers(editor);
+    editor.mCurrIcon = k;
+    IconDocument& doc = editor.icons[k];
+    for (int slot = 0; slot < Editor::kSlots; ++slot) {
+        Surface& layer = editor.picLyr[slot];
+        layer.SetSize(doc.picIcon.Width(), doc.picIcon.Height());
+        layer.SetPicture(editor.mLayerStore[k][slot]);
+    }
+    editor.mLayer = 0;
+    doc.picIcon.Refresh();
+    doc.picIcon.Commit();
+    editor.picEdit.Clear();
+    RepaintCanvas(editor);
+    editor.canvasVisible = true;
+}
+
+void ComposeLayers(Editor& editor, int icon, int last) {
+    Surface& target = editor.icons[icon].picIcon;
+    target.EmptyPicture();
+    if (last == -1) last = Editor::kLayers - 1;
+    for (int l = 0; l <= last && l < Editor::kLayers; ++l) {
+        const Surface& layer = editor.picLyr[l];
+        if (layer.Tag == QLatin1String("invisible") || layer.Tag.isEmpty()) continue;
+        const int w = std::min(layer.Width(), target.Width());
+        const int h = std::min(layer.Height(), target.Height());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Colour c = layer.At(x, y);
+                if (l == 0 || c != kTransparent) target.Put(x, y, c);
+            }
+    }
+    target.Refresh();
+}
+
+void RefreshIcon(Editor& editor) {
+    ComposeLayers(editor, editor.mCurrIcon, -1);
+    editor.CurrentIcon().picIcon.Commit();
+    editor.picEdit.Clear();
+    RepaintCanvas(editor);
+}
+
+void RestackStrip(Editor& editor) {
+    int t = 0;
+    int lastSize = 0;
+    for (IconDocument& doc : editor.icons) {
+        if (doc.picIcon.Tag.isEmpty()) {
+            doc.visible = false;
+            continue;
+        }
+        PlaceEntry(doc, t);
+        lastSize = doc.picIcon.Height();
+        t += Editor::kLabelHeight + lastSize + 8;
+    }
+    SetStripHeight(editor, t + Editor::kLabelHeight + lastSize + 8);
+}
+
+void ScrollIcons(Editor& editor, int value) {
+    editor.layout.vsIcons.value = value;
+    LayoutIconsBack(editor.layout);
+}
+
+QString FileTitle(const QString& path) {
+    const int sep =
+        std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    if (sep < 0) return path;
+    const QString name = path.mid(sep + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString ShortName(const QString& name) {
+    return name.size() >= 9 ? name.left(7) + QStringLiteral("...") : name;
+}
+
+}  // namespace pictavo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace pictavo {
+
+class Editor;
+
+// Makes a new, empty, current document of size x size pixels, with all ten working layers
+// of that size, and returns its index.
+int CreateIconSlot(Editor& editor, int size);
+// The click on strip picture k: stores the current document's layers and brings k's back.
+void SelectIcon(Editor& editor, int k);
+// Rebuilds the current icon's picture from layers 0..last (-1: all five).
+void ComposeLayers(Editor& editor, int icon, int last);
+// Composes, commits the icon and repaints the canvas with its grid.
+void RefreshIcon(Editor& editor);
+// Stacks the open documents' strip entries again (after one is closed) and sizes the strip.
+void RestackStrip(Editor& editor);
+// The vsIcons change: scrolls the strip.
+void ScrollIcons(Editor& editor, int value);
+
+// "C:\icons\smile.ico" and "/icons/smile.ico" give "smile"; a text without a separator is
+// returned unchanged.
+QString FileTitle(const QString& path);
+// Names of nine or more characters become their first seven and "...".
+QString ShortName(const QString& name);
+// "name\r\nWxH", the caption under a strip picture.
+QString IconCaption(const QString& name, int width, int height);
+
+}  // namespace pictavo

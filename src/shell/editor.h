@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QRect>
+#include <QString>
+
+#include "document/picture.h"
+#include "document/surface.h"
+#include "shell/host.h"
+#include "shell/layout.h"
+#include "shell/menu_model.h"
+
+namespace pictavo {
+
+// One open icon: its strip picture (the composed image, path tag in Tag), its caption and the
+// flags that belong to the document. Its ten layer pictures live in the working layers while
+// it is current and in Editor::mLayerStore otherwise.
+struct IconDocument {
+    Surface picIcon;
+    QString txtIcon;  // "name\r\nWxH"
+    QPoint iconPos;   // in the strip
+    QPoint labelPos;
+    bool visible = true;
+    bool mModified = false;
+    Picture mOriginal;
+};
+
+// The main window's state under the names the editor's behaviour uses. Handlers of every
+// subsystem take the Editor; nothing here knows about widgets.
+class Editor {
+public:
+    static constexpr int kLayers = 5;
+    static constexpr int kSlots = 10;
+    static constexpr int kLabelHeight = 28;
+    static constexpr int kLabelWidth = 45;
+
+    Editor(Host& host);
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    Host& host;
+
+    // Documents and layers.
+    std::vector<IconDocument> icons;                       // picIcon(i), txtIcon(i)
+    std::vector<std::array<Picture, kSlots>> mLayerStore;  // grows with the documents
+    std::array<Surface, kSlots> picLyr;
+    Surface picEdit;
+    Surface picTemp;
+    int mCurrIcon = 0;
+    int mLayer = 0;
+    int mZoom = 10;
+    bool mGrid = true;
+    bool canvasVisible = true;
+
+    // Colours: slot 1 left button, slot 2 right button.
+    std::array<Colour, 3> mColor{kBlack, kBlack, kWhite};
+    Colour backColor = kGrey;  // picBack
+
+    // Tools and the drag state.
+    int mToolType = 1;
+    int mButtonSlot = 0;
+    int mX1 = 0;
+    int mY1 = 0;
+    int mX2 = 0;
+    int mY2 = 0;
+    int mKeyDown = 0;
+    bool mDragged = false;
+    QString mBrushData;
+    int mBrushType = 0;
+
+    // Selection.
+    bool mSelMoving = false;
+    QRect mSelRect;
+    int mSelBaseX = 0;
+    int mSelBaseY = 0;
+    QRect shpSel{-10000, -10000, 10, 20};
+
+    // Window.
+    QString title = QStringLiteral("无标题 - Pictavo");
+    MainLayout layout;
+    MenuBar menus;
+    CommandTable commands;
+    enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
+    WindowState windowState = WindowState::Normal;
+
+    IconDocument& CurrentIcon() { return icons[mCurrIcon]; }
+    Surface& CurrentLayer() { return picLyr[mLayer]; }
+    bool SelectionVisible() const { return shpSel.left() > -10000; }
+    void HideSelection();
+    void MarkModified() { CurrentIcon().mModified = true; }
+
+    // Runs the menu command of an item ("mnuFileSave", "mnuViewZoomSize(5)"); false when no
+    // handler is registered.
+    bool RunCommand(const QString& name);
+};
+
+}  // namespace pictavo

@@ -1,0 +1,104 @@
+#include "shell/ini.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "shell/host.h"
+
+namespace pictavo {
+
+namespace {
+constexpr int kValueLimit = 749;
+
+QList<QByteArray> ReadLines(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> lines = f.readAll().split('\n');
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r')) line.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+// The section name of a "[name]" line, or a null string for other lines.
+QString SectionOf(const QByteArray& line) {
+    const QByteArray t = line.trimmed();
+    if (t.size() < 2 || !t.startsWith('[') || !t.endsWith(']')) return {};
+    return QString::fromUtf8(t.mid(1, t.size() - 2).trimmed());
+}
+
+bool KeyIs(const QByteArray& line, const QString& key) {
+    const int eq = line.indexOf('=');
+    return eq > 0 &&
+           QString::fromUtf8(line.left(eq).trimmed()).compare(key, Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+QString IniRead(const QString& section, const QString& key, const QString& file) {
+    bool inSection = false;
+    for (const QByteArray& line : ReadLines(file)) {
+        const QString name = SectionOf(line);
+        if (!name.isNull()) {
+            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+        } else if (inSection && KeyIs(line, key.toLower())) {
+            const QString value = QString::fromUtf8(line.mid(line.indexOf('=') + 1).trimmed());
+            return value.left(kValueLimit);
+        }
+    }
+    return {};
+}
+
+bool IniWrite(const QString& section, const QString& key, const QString& value, const QString& file,
+              Host* host) {
+    QList<QByteArray> lines = ReadLines(file);
+    const QByteArray entry = key.toUpper().toUtf8() + '=' + value.toUtf8();
+    int sectionStart = -1;
+    int insertAt = -1;
+    bool written = false;
+    for (int i = 0; i < lines.size() && !written; ++i) {
+        const QString name = SectionOf(lines[i]);
+        if (!name.isNull()) {
+            if (sectionStart >= 0) break;
+            if (name.compare(section, Qt::CaseInsensitive) == 0) sectionStart = insertAt = i + 1;
+        } else if (sectionStart >= 0) {
+            if (KeyIs(lines[i], key)) {
+                lines[i] = entry;
+                written = true;
+            } else if (!lines[i].trimmed().isEmpty()) {
+                insertAt = i + 1;
+            }
+        }
+    }
+    if (!written) {
+        if (sectionStart < 0) {
+            lines.append('[' + section.toUtf8() + ']');
+            lines.append(entry);
+        } else {
+            lines.insert(insertAt, entry);
+        }
+    }
+    QSaveFile out(file);
+    bool ok = out.open(QIODevice::WriteOnly);
+    if (ok) {
+        for (const QByteArray& line : lines) out.write(line + "\r\n");
+        ok = out.commit();
+    }
+    if (host) host->ProcessEvents();
+    return ok;
+}
+
+bool FileExists(const QString& path) {
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && info.isFile();
+}
+
+RgbParts SplitRgb(Colour c) {
+    const int64_t v = c;
+    const int32_t blue = int32_t(v / 65536);
+    const int32_t green = int32_t((v - 65536 * int64_t(blue)) / 256);
+    const int32_t red = int32_t(v - 65536 * int64_t(blue) - 256 * int64_t(green));
+    return {red, green, blue};
+}
+
+}  // namespace pictavo

@@ -1,0 +1,142 @@
+#include "shell/menu_model.h"
+
+namespace pictavo {
+
+namespace {
+MenuItem Item(const QString& name, const QString& caption, const QString& shortcut = {}) {
+    MenuItem item;
+    item.name = name;
+    item.caption = caption;
+    item.shortcut = shortcut;
+    return item;
+}
+
+MenuItem Check(const QString& name, const QString& caption, const QString& shortcut) {
+    MenuItem item = Item(name, caption, shortcut);
+    item.checkable = true;
+    item.checked = true;
+    return item;
+}
+
+MenuItem Separator() {
+    MenuItem item;
+    item.separator = true;
+    return item;
+}
+
+MenuItem Sub(const QString& name, const QString& caption, std::vector<MenuItem> items) {
+    MenuItem item = Item(name, caption);
+    item.items = std::move(items);
+    return item;
+}
+
+MenuItem Placeholder(const QString& name) {
+    MenuItem item = Item(name, QStringLiteral("(空)"));
+    item.enabled = false;
+    return item;
+}
+
+MenuItem ZoomItem(int z, const QString& caption, const QString& key) {
+    MenuItem item = Item(IndexedName(QStringLiteral("mnuViewZoomSize"), z), caption, key);
+    item.checkable = true;
+    item.checked = z == 10;
+    return item;
+}
+
+const MenuItem* FindIn(const std::vector<MenuItem>& items, const QString& name) {
+    for (const MenuItem& item : items) {
+        if (!item.separator && item.name == name) return &item;
+        if (const MenuItem* found = FindIn(item.items, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::pair<QString, int> SplitIndexedName(const QString& name) {
+    const int open = name.indexOf(QLatin1Char('('));
+    if (open < 0 || !name.endsWith(QLatin1Char(')'))) return {name, -1};
+    bool ok = false;
+    const int index = name.mid(open + 1, name.size() - open - 2).toInt(&ok);
+    return ok ? std::pair{name.left(open), index} : std::pair{name, -1};
+}
+
+QString IndexedName(const QString& base, int index) {
+    return base + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+MenuItem* MenuBar::Find(const QString& name) {
+    return const_cast<MenuItem*>(FindIn(menus, name));
+}
+
+const MenuItem* MenuBar::Find(const QString& name) const {
+    return FindIn(menus, name);
+}
+
+std::vector<MenuItem*> MenuBar::Family(const QString& parent, const QString& base) {
+    std::vector<MenuItem*> out;
+    if (MenuItem* p = Find(parent))
+        for (MenuItem& item : p->items)
+            if (!item.separator && SplitIndexedName(item.name).first == base) out.push_back(&item);
+    return out;
+}
+
+void MenuBar::SetChecked(const QString& name, bool on) {
+    if (MenuItem* item = Find(name); item && item->checked != on) {
+        item->checked = on;
+        Changed();
+    }
+}
+
+void MenuBar::SetEnabled(const QString& name, bool on) {
+    if (MenuItem* item = Find(name); item && item->enabled != on) {
+        item->enabled = on;
+        Changed();
+    }
+}
+
+bool MenuBar::IsChecked(const QString& name) const {
+    const MenuItem* item = Find(name);
+    return item && item->checked;
+}
+
+MenuBar BuildMainMenus() {
+    MenuBar bar;
+    bar.menus = {
+        Sub("mnuFile", "文件",
+            {Sub("mnuFileNew", "新建",
+                 {Item("mnuFileNew48", "48x48 Icon", "Ctrl+K"),
+                  Item("mnuFileNew32", "32x32 Icon", "Ctrl+N"),
+                  Item("mnuFileNew16", "16x16 Icon", "Ctrl+M")}),
+             Item("mnuFileOpen", "打开", "Ctrl+O"), Separator(),
+             Sub("mnuFileRecent", "最近文件", {Placeholder("mnuFileRecentFiles(0)")}), Separator(),
+             Item("mnuFileSave", "保存", "Ctrl+S"), Item("mnuFileSaveAs", "另存为..."),
+             Item("mnuFileSaveAllAs", "全部保存为..."), Separator(),
+             Item("mnuFileClose", "关闭", "Ctrl+D"), Separator(),
+             Item("mnuFileExit", "退出", "Ctrl+Q")}),
+        Sub("mnuEdit", "编辑",
+            {Item("mnuEditUndo", "撤销", "Ctrl+Z"), Separator(),
+             Item("mnuEditCut", "剪切", "Ctrl+X"), Item("mnuEditCopy", "拷贝", "Ctrl+C"),
+             Item("mnuEditPaste", "粘贴", "Ctrl+V"), Item("mnuEditDelete", "删除", "Del"),
+             Separator(), Item("mnuEditSelAll", "全选", "Ctrl+A")}),
+        Sub("mnuView", "视图",
+            {Sub("mnuViewZoom", "放大",
+                 {ZoomItem(1, "100%", "F5"), ZoomItem(5, "500%", "F6"), ZoomItem(10, "1000%", "F7"),
+                  ZoomItem(20, "2000%", "F8")}),
+             Separator(), Check("mnuViewGrid", "网格", "Ctrl+G"), Separator(),
+             Check("mnuViewBrushes", "刷子", "Ctrl+B"), Check("mnuViewLayers", "图层", "Ctrl+L")}),
+        Sub("mnuImage", "图像",
+            {Item("mnuImageFlipHo", "水平翻转"), Item("mnuImageFlipVert", "垂直翻转"),
+             Item("mnuImageRotate", "旋转图像"), Separator(), Item("mnuImageOriginal", "Original"),
+             Item("mnuImagePal", "调色板"), Separator(),
+             Sub("mnuImageCopyTo", "拷贝到", {Item("mnuImageCopyNew", "新建")}),
+             Item("mnuImageClear", "清除")}),
+        Sub("mnuFilters", "过滤器", {Placeholder("mnuFiltersRun(0)")}),
+        Sub("mnuPlugins", "插件", {Placeholder("mnuPluginsRun(0)")}),
+        Sub("mnuHelp", "帮助",
+            {Item("mnuHelpTest", "Test Icon"), Separator(), Item("mnuHelpAbout", "关于...")}),
+    };
+    bar.Find("mnuPlugins")->visible = false;
+    return bar;
+}
+
+}  // namespace pictavo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QString>
+
+namespace pictavo {
+
+class Editor;
+
+// One menu item of the main window. Indexed families carry their index in the name, as
+// "mnuViewZoomSize(5)" or "mnuFileRecentFiles(0)".
+struct MenuItem {
+    QString name;
+    QString caption;
+    QString shortcut;  // QKeySequence text, "Ctrl+S"
+    bool separator = false;
+    bool checkable = false;
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+    std::vector<MenuItem> items;
+};
+
+// The menu bar as data: the window builds its menus from it and mirrors every change.
+class MenuBar {
+public:
+    std::vector<MenuItem> menus;
+
+    MenuItem* Find(const QString& name);
+    const MenuItem* Find(const QString& name) const;
+    // Items of the family "base(i)" under `parent`, in order.
+    std::vector<MenuItem*> Family(const QString& parent, const QString& base);
+    void SetChecked(const QString& name, bool on);
+    void SetEnabled(const QString& name, bool on);
+    bool IsChecked(const QString& name) const;
+
+    // Bumped on every change so the window rebuilds only when needed.
+    uint64_t revision = 0;
+    void Changed() { ++revision; }
+};
+
+// "base(3)" -> ("base", 3); a plain name gives index -1.
+std::pair<QString, int> SplitIndexedName(const QString& name);
+QString IndexedName(const QString& base, int index);
+
+MenuBar BuildMainMenus();
+
+// Menu commands by item name; a family's handler gets the item's index.
+using MenuCommand = std::function<void(Editor&, int index)>;
+using CommandTable = std::map<QString, MenuCommand>;
+
+}  // namespace pictavo

@@ -1,0 +1,159 @@
+#include "shell/shell.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+
+#include "document/canvas_view.h"
+#include "document/icon_documents.h"
+#include "iconfile/document_commands.h"
+#include "shell/app_folder.h"
+#include "shell/editor.h"
+
+namespace pictavo {
+
+namespace {
+void SetUpFirstDocument(Editor& editor) {
+    IconDocument doc;
+    doc.picIcon = Surface(32, 32, kTransparent);
+    doc.picIcon.Tag = QStringLiteral("untitled");
+    doc.txtIcon = IconCaption(QStringLiteral("无标题"), 32, 32);
+    doc.iconPos = QPoint(12, 0);
+    doc.labelPos = QPoint(6, 36);
+    editor.icons.push_back(std::move(doc));
+    editor.mLayerStore.emplace_back();
+    for (int slot = 0; slot < Editor::kSlots; ++slot) {
+        editor.picLyr[slot] = Surface(32, 32, kTransparent);
+        editor.picLyr[slot].Tag = QStringLiteral("visible");
+    }
+    editor.picTemp = Surface(32, 32, kTransparent);
+    editor.picTemp.SetAutoSize(true);
+    editor.picEdit = Surface(32 * editor.mZoom, 32 * editor.mZoom, kTransparent);
+    editor.layout.picIconsMove.setHeight(2 * (Editor::kLabelHeight + 32 + 8));
+    editor.mCurrIcon = 0;
+    editor.mLayer = 0;
+    editor.canvasVisible = true;
+}
+
+// One menu item per file (its name less the extension), or the disabled "(空)".
+void FillFolderMenu(Editor& editor, const QString& menu, const QString& family,
+                    const QStringList& files) {
+    MenuItem* parent = editor.menus.Find(menu);
+    MenuItem placeholder = parent->items.front();
+    parent->items.clear();
+    if (files.isEmpty()) {
+        placeholder.caption = QStringLiteral("(空)");
+        placeholder.enabled = false;
+        parent->items.push_back(placeholder);
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        MenuItem item;
+        item.name = IndexedName(family, i);
+        item.caption = files[i].left(files[i].size() - 4);
+        parent->items.push_back(item);
+    }
+    editor.menus.Changed();
+}
+}  // namespace
+
+QStringList ListFolder(const QString& folder, const QString& pattern) {
+    QStringList names = QDir(folder).entryList({pattern}, QDir::Files);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), collator);
+    return names;
+}
+
+void StartUp(Editor& editor) {
+    SetUpFirstDocument(editor);
+    LayoutBack(editor.layout);
+    Zoom(editor, 10);
+    editor.CurrentIcon().picIcon.Commit();
+    DrawGrid(editor);
+    editor.mToolType = 1;
+    editor.mColor[1] = kBlack;
+    editor.mColor[2] = kWhite;
+    editor.picEdit.Refresh();
+    editor.picEdit.Commit();
+
+    const QString plugins = AppPath(QStringLiteral("Plugins"));
+    const QString filters = AppPath(QStringLiteral("Filters"));
+    QDir().mkpath(plugins);
+    QDir().mkpath(filters);
+    FillFolderMenu(editor, QStringLiteral("mnuPlugins"), QStringLiteral("mnuPluginsRun"),
+                   ListFolder(plugins, QStringLiteral("*.exe")));
+    FillFolderMenu(editor, QStringLiteral("mnuFilters"), QStringLiteral("mnuFiltersRun"),
+                   ListFolder(filters, QStringLiteral("*.ccf")));
+}
+
+bool CloseRequest(Editor& editor) {
+    for (int i = 0; i < int(editor.icons.size()); ++i) {
+        const IconDocument& doc = editor.icons[i];
+        if (doc.picIcon.Tag.isEmpty() || !doc.mModified) continue;
+        const Answer answer = editor.host.MessageBox(
+            FileTitle(doc.picIcon.Tag) + QStringLiteral(" 已经改变\r\n您是否需要保存？"),
+            QStringLiteral("保存"), Buttons::YesNoCancel, MessageIcon::Question);
+        if (answer == Answer::Cancel) return false;
+        if (answer == Answer::Yes && !SaveDocumentForClose(editor, i)) return false;
+    }
+    QFile::remove(AppPath(QStringLiteral("temp.bmp")));
+    QFile::remove(AppPath(QStringLiteral("temp.ico")));
+    return true;
+}
+
+void OnMenuOpen(Editor& editor, const QString& menu) {
+    const bool shown = editor.canvasVisible;
+    auto enable = [&](std::initializer_list<const char*> names, bool on) {
+        for (const char* name : names) editor.menus.SetEnabled(QString::fromLatin1(name), on);
+    };
+    if (menu == QLatin1String("mnuFile")) {
+        enable({"mnuFileClose", "mnuFileSave", "mnuFileSaveAs", "mnuFileSaveAllAs"}, shown);
+    } else if (menu == QLatin1String("mnuEdit")) {
+        enable({"mnuEditUndo", "mnuEditSelAll", "mnuEditPaste"}, shown);
+        enable({"mnuEditCut", "mnuEditCopy", "mnuEditDelete"}, editor.SelectionVisible());
+    } else if (menu == QLatin1String("mnuView")) {
+        enable({"mnuViewZoom", "mnuViewGrid"}, shown);
+    } else if (menu == QLatin1String("mnuImage")) {
+        enable({"mnuImageClear", "mnuImageFlipHo", "mnuImageFlipVert", "mnuImageRotate",
+                "mnuImageOriginal", "mnuImageCopyTo"},
+               shown);
+    } else if (menu == QLatin1String("mnuHelp")) {
+        enable({"mnuHelpTest"}, shown);
+    } else if (menu == QLatin1String("mnuFilters") || menu == QLatin1String("mnuPlugins")) {
+        for (MenuItem& item : editor.menus.Find(menu)->items)
+            if (item.caption != QLatin1String("(空)")) item.enabled = shown;
+        editor.menus.Changed();
+    }
+}
+
+void ToggleBrushesPanel(Editor& editor) {
+    const bool on = !editor.menus.IsChecked(QStringLiteral("mnuViewBrushes"));
+    editor.menus.SetChecked(QStringLiteral("mnuViewBrushes"), on);
+    editor.layout.brushesVisible = on;
+    LayoutBack(editor.layout);
+}
+
+void ToggleLayersPanel(Editor& editor) {
+    const bool on = !editor.menus.IsChecked(QStringLiteral("mnuViewLayers"));
+    editor.menus.SetChecked(QStringLiteral("mnuViewLayers"), on);
+    editor.layout.layersVisible = on;
+    LayoutBack(editor.layout);
+}
+
+void ClickBack(Editor& editor) {
+    if (const auto colour = editor.host.ChooseColour(editor.backColor)) editor.backColor = *colour;
+}
+
+void ClickOptEdit(Editor& editor) {
+    editor.host.MessageBox(editor.mBrushData, QStringLiteral("Pictavo"), Buttons::Ok,
+                           MessageIcon::None);
+}
+
+void RegisterViewCommands(CommandTable& table) {
+    table["mnuViewZoomSize"] = [](Editor& e, int z) { Zoom(e, z); };
+    table["mnuViewGrid"] = [](Editor& e, int) { ToggleGrid(e); };
+    table["mnuViewBrushes"] = [](Editor& e, int) { ToggleBrushesPanel(e); };
+    table["mnuViewLayers"] = [](Editor& e, int) { ToggleLayersPanel(e); };
+}
+
+}  // namespace pictavo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pictavo {
+
+class Editor;
+
+// The load event of the main window: the first 32x32 document, colours, the canvas, the
+// Filters and Plugins folders and their menus.
+void StartUp(Editor& editor);
+
+// The close request: asks about each modified document. Returns false when the close is
+// abandoned (Cancel, or a save that did not happen); true when the program is to end.
+bool CloseRequest(Editor& editor);
+
+// Enables the items of a top-level menu before it drops down.
+void OnMenuOpen(Editor& editor, const QString& menu);
+
+// The panel toggles of the View menu.
+void ToggleBrushesPanel(Editor& editor);
+void ToggleLayersPanel(Editor& editor);
+
+// Click on picBack: the chosen colour becomes its background colour.
+void ClickBack(Editor& editor);
+// Click on optEdit: shows the selected custom brush's text.
+void ClickOptEdit(Editor& editor);
+
+// The file names in `folder` matching `pattern`, in name order; nothing when it is missing.
+QStringList ListFolder(const QString& folder, const QString& pattern);
+
+}  // namespace pictavo
