@@ -1,11 +1,13 @@
 #include "shell/commands.h"
 
+#include "filter/filter_runner.h"
 #include "shell/editor.h"
 
 namespace pictavo {
 
 void RegisterCommands(Editor& editor) {
     RegisterViewCommands(editor.commands);
+    RegisterFilterCommands(editor.commands);
 }
 
 }  // namespace pictavo

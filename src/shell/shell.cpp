@@ -6,6 +6,7 @@
 
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
+#include "filter/filter_menu.h"
 #include "iconfile/document_commands.h"
 #include "shell/app_folder.h"
 #include "shell/editor.h"
@@ -82,8 +83,7 @@ void StartUp(Editor& editor) {
     QDir().mkpath(filters);
     FillFolderMenu(editor, QStringLiteral("mnuPlugins"), QStringLiteral("mnuPluginsRun"),
                    ListFolder(plugins, QStringLiteral("*.exe")));
-    FillFolderMenu(editor, QStringLiteral("mnuFilters"), QStringLiteral("mnuFiltersRun"),
-                   ListFolder(filters, QStringLiteral("*.ccf")));
+    FillFilterMenu(editor, filters);
 }
 
 bool CloseRequest(Editor& editor) {
