@@ -66,36 +66,46 @@ QStringView TrimBlanks(QStringView s) {
 // Digits with at most one point, then optionally E or D and digits; with `signs`, a sign may
 // lead the number and the exponent.
 NumeralKind ReadNumeral(QStringView s, bool signs, double& value) {
-    std::string spelled;
-    spelled.reserve(size_t(s.size()));
-    qsizetype i = 0;
     const qsizetype n = s.size();
-    if (signs && i < n && (s[i] == u'+' || s[i] == u'-')) {
-        if (s[i] == u'-') spelled += '-';
-        ++i;
-    }
+    qsizetype i = 0;
+    const bool negative = signs && n > 0 && s[0] == u'-';
+    if (signs && n > 0 && (s[0] == u'+' || s[0] == u'-')) ++i;
+    const qsizetype mantissa = i;
     int digits = 0;
-    bool point = false;
-    for (; i < n; ++i) {
+    bool plain = true;  // digits only
+    for (bool point = false; i < n; ++i) {
         if (IsDigit(s[i])) {
             ++digits;
         } else if (s[i] == u'.' && !point) {
             point = true;
+            plain = false;
         } else {
             break;
         }
-        spelled += char(s[i].unicode());
     }
     if (digits == 0) return NumeralKind::NotNumeral;
+    const qsizetype exponent = i;
     if (i < n) {
         const char16_t e = s[i].unicode();
         if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return NumeralKind::NotNumeral;
-        spelled += 'e';
         ++i;
-        if (signs && i < n && (s[i] == u'+' || s[i] == u'-')) spelled += char(s[i++].unicode());
+        if (signs && i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
         const qsizetype firstDigit = i;
-        for (; i < n && IsDigit(s[i]); ++i) spelled += char(s[i].unicode());
+        while (i < n && IsDigit(s[i])) ++i;
         if (i == firstDigit || i < n) return NumeralKind::NotNumeral;
+        plain = false;
+    }
+    // Whole numbers of up to 15 digits (pixel positions, sizes) are exact as doubles.
+    if (plain && digits <= 15) {
+        int64_t whole = 0;
+        for (qsizetype k = mantissa; k < exponent; ++k) whole = whole * 10 + (s[k].unicode() - '0');
+        value = negative ? -double(whole) : double(whole);
+        return NumeralKind::Number;
+    }
+    std::string spelled = negative ? "-" : "";
+    for (qsizetype k = mantissa; k < n; ++k) {
+        const char c = char(s[k].unicode());
+        spelled += (c == 'D' || c == 'd' || c == 'E') ? 'e' : c;
     }
     const auto [end, ec] = std::from_chars(spelled.data(), spelled.data() + spelled.size(), value);
     if (ec != std::errc() || end != spelled.data() + spelled.size()) return NumeralKind::OutOfRange;

@@ -21,6 +21,19 @@ char VariableAt(QChar c) {
             return 0;
     }
 }
+
+// Decimal digits without a temporary string: this runs for every variable of every pixel.
+void AppendNumber(std::u16string& out, int value) {
+    char16_t digits[12];
+    int at = 12;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[--at] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) digits[--at] = u'-';
+    out.append(digits + at, size_t(12 - at));
+}
 }  // namespace
 
 QStringList SplitFilterLines(const QByteArray& bytes) {
@@ -100,28 +113,28 @@ ExpressionTemplate::ExpressionTemplate(const QString& expression, const QString&
             mPieces.push_back(piece);
             piece = Piece();
         } else {
-            piece.text += c;
+            piece.text += c.unicode();
         }
     }
     mPieces.push_back(piece);
 }
 
-void ExpressionTemplate::Fill(int x, int y, int w, int h, QString& out) const {
-    out.truncate(0);
+void ExpressionTemplate::Fill(int x, int y, int w, int h, std::u16string& out) const {
+    out.clear();
     for (const Piece& piece : mPieces) {
         out += piece.text;
         switch (piece.variable) {
             case 'x':
-                out += QString::number(x);
+                AppendNumber(out, x);
                 break;
             case 'y':
-                out += QString::number(y);
+                AppendNumber(out, y);
                 break;
             case 'w':
-                out += QString::number(w);
+                AppendNumber(out, w);
                 break;
             case 'h':
-                out += QString::number(h);
+                AppendNumber(out, h);
                 break;
             default:
                 break;

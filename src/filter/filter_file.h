@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 namespace pictavo {
@@ -60,11 +61,11 @@ public:
     ExpressionTemplate(const QString& expression, const QString& ui);
 
     // The expression for pixel (x, y) of a w x h layer, written into `out`.
-    void Fill(int x, int y, int w, int h, QString& out) const;
+    void Fill(int x, int y, int w, int h, std::u16string& out) const;
 
 private:
     struct Piece {
-        QString text;
+        std::u16string text;
         char variable = 0;  // 'x', 'y', 'w', 'h' after the text, or 0
     };
     std::vector<Piece> mPieces;

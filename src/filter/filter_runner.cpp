@@ -57,7 +57,7 @@ private:
     QString mUi;
     PixelRange mRange;
     std::array<double, 3> mChannels{0, 0, 0};
-    QString mExpression;  // reused for every pixel
+    std::u16string mExpression;  // reused for every pixel
     FilterResult mResult;
 };
 
@@ -217,7 +217,7 @@ void FilterRun::ProcessPixel(int x, int y, const std::vector<ExpressionTemplate>
                      .arg(x)
                      .arg(y)
                      .arg(block[i].lineNumber + 1)
-                     .arg(mExpression, EvalFailureText(result)));
+                     .arg(QString::fromStdU16String(mExpression), EvalFailureText(result)));
             return;
         }
         if (block[i].channel != Channel::Other)
