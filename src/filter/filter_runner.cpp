@@ -22,6 +22,8 @@ namespace pictavo {
 namespace {
 
 const QString kMessageTitle = QStringLiteral("Pictavo");
+// Far beyond any real filter; a larger file is refused rather than scanned for every pixel.
+constexpr qint64 kMaxFilterBytes = 1 << 20;
 
 // The pixel rectangle and steps of one run, as the directives give them.
 struct PixelRange {
@@ -71,6 +73,10 @@ FilterResult FilterRun::Run(const QString& name) {
     QFile file(QDir(mFolder).filePath(name + QStringLiteral(".ccf")));
     if (!file.open(QIODevice::ReadOnly)) {
         Fail(QStringLiteral("Filter \"%1\" cannot be read: %2").arg(name, file.errorString()));
+        return mResult;
+    }
+    if (file.size() > kMaxFilterBytes) {
+        Fail(QStringLiteral("Filter \"%1\" is too large (over 1 MB)").arg(name));
         return mResult;
     }
     const QStringList lines = SplitFilterLines(file.readAll());
