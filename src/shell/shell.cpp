@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "colour/colour_state.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "filter/filter_menu.h"
@@ -69,6 +70,7 @@ void StartUp(Editor& editor) {
     SetUpFirstDocument(editor);
     LayoutBack(editor.layout);
     Zoom(editor, 10);
+    SetUpColourBar(editor);
     editor.CurrentIcon().picIcon.Commit();
     DrawGrid(editor);
     editor.mToolType = 1;
@@ -121,7 +123,7 @@ void OnMenuOpen(Editor& editor, const QString& menu) {
         enable({"mnuHelpTest"}, shown);
     } else if (menu == QLatin1String("mnuFilters") || menu == QLatin1String("mnuPlugins")) {
         for (MenuItem& item : editor.menus.Find(menu)->items)
-            if (item.caption != QLatin1String("(空)")) item.enabled = shown;
+            if (item.caption != QStringLiteral("(空)")) item.enabled = shown;
         editor.menus.Changed();
     }
 }

@@ -1,5 +1,11 @@
 #include <QApplication>
+
+#include "shell/ui/main_window.h"
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Pictavo"));
+    pictavo::MainWindow window;
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,43 @@
+#include "shell/ui/about_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "shell/ui/app_icon.h"
+
+namespace pictavo {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("关于 - Pictavo"));
+    setWindowIcon(AppIcon());
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QPixmap::fromImage(AppIconImage(48)));
+    auto* product = new QLabel(QStringLiteral("Pictavo"), this);
+    QFont big = product->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    product->setFont(big);
+    auto* version = new QLabel(QStringLiteral("Version: 1.1 beta"), this);
+    auto* notice = new QPlainTextEdit(this);
+    notice->setReadOnly(true);
+    notice->setPlainText(QStringLiteral(
+        "Pictavo is an editor for small icons: 16x16, 32x32 and 48x48 pixels, in five "
+        "layers, with filters, custom brushes and plug-ins.\n\n"
+        "This program is provided as is, without warranty of any kind. Keep copies of the "
+        "icons you care about."));
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::hide);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(product, 0, 1);
+    grid->addWidget(version, 1, 1);
+    grid->addWidget(notice, 2, 0, 1, 2);
+    grid->addWidget(ok, 3, 1, Qt::AlignRight);
+    resize(360, 260);
+}
+
+}  // namespace pictavo

@@ -1,0 +1,110 @@
+#include "shell/ui/canvas_widget.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace pictavo {
+
+CanvasWidget::CanvasWidget(Source source, QWidget* parent)
+    : SurfaceView(QStringLiteral("picEdit"), std::move(source), parent) {
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+}
+
+int CanvasWidget::KeyCode(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+    switch (qtKey) {
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Delete:
+            return 46;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Space:
+            return 32;
+        default:
+            return 0;
+    }
+}
+
+int CanvasWidget::ShiftMask(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int CanvasWidget::ButtonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+void CanvasWidget::Forward(Pointer kind, QMouseEvent* event, int button) {
+    if (!onPointer) return;
+    const QPoint p = event->position().toPoint();
+    onPointer(kind, button, ShiftMask(event->modifiers()), p.x(), p.y());
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    Forward(Pointer::Down, event, ButtonCode(event->button()));
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+    const Qt::MouseButtons held = event->buttons();
+    const int button = (held & Qt::LeftButton ? 1 : 0) | (held & Qt::RightButton ? 2 : 0) |
+                       (held & Qt::MiddleButton ? 4 : 0);
+    Forward(Pointer::Move, event, button);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    Forward(Pointer::Up, event, ButtonCode(event->button()));
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+    if (onKey) onKey(true, KeyCode(event->key()), ShiftMask(event->modifiers()));
+}
+
+void CanvasWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (onKey) onKey(false, KeyCode(event->key()), ShiftMask(event->modifiers()));
+}
+
+void CanvasWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CanvasWidget::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !onDrop) return;
+    event->acceptProposedAction();
+    onDrop(urls.first().toLocalFile());
+}
+
+}  // namespace pictavo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "shell/editor.h"
+#include "shell/ui/qt_host.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+
+namespace pictavo {
+
+class BrushTabs;
+class CanvasWidget;
+class ColourControls;
+class SurfaceView;
+class ToolColumn;
+
+// frmMain: a thin wiring of widgets to the Editor. Widgets show what the model owns and
+// forward events to core handlers; after every handler SyncFromModel mirrors the model.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    Editor& editor() { return *mEditor; }
+    CanvasWidget* canvas() const { return mCanvas; }
+    QAction* action(const QString& name) const;
+
+    // Mirrors the model into the widgets: geometry, menus, title, pictures.
+    void SyncFromModel();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildAreas();
+    void BuildStrip();
+    void BuildLayersPanel();
+    void BuildBrushesPanel();
+    void SyncMenus();
+    void SyncStrip();
+    void SyncLayersPanel();
+    void SyncGeometry();
+    void RebuildMenu(QMenu* menu, const MenuItem& model);
+    void Trigger(const QString& name);
+    void ShowAbout();
+
+    QtHost mHost;
+    std::unique_ptr<Editor> mEditor;
+    bool mClosing = false;
+    uint64_t mMenuRevision = ~0ull;
+    std::map<QString, QAction*> mActions;
+    std::map<QString, QMenu*> mMenus;
+
+    QWidget* mClient = nullptr;
+    QWidget* mTools = nullptr;
+    QWidget* mExtra = nullptr;
+    QWidget* mIconsBack = nullptr;
+    QWidget* mIconsMove = nullptr;
+    QScrollBar* mIconsScroll = nullptr;
+    std::vector<std::pair<SurfaceView*, QLabel*>> mStrip;
+    QWidget* mBack = nullptr;
+    CanvasWidget* mCanvas = nullptr;
+    QScrollBar* mHScroll = nullptr;
+    QScrollBar* mVScroll = nullptr;
+    QPushButton* mOptEdit = nullptr;
+    QWidget* mLayers = nullptr;
+    QWidget* mLayersBack = nullptr;
+    QScrollBar* mLayersScroll = nullptr;
+    std::vector<SurfaceView*> mLayerViews;
+    std::vector<QLabel*> mLayerLabels;
+    QWidget* mLayerHighlight = nullptr;
+    QWidget* mBrushes = nullptr;
+    QTabBar* mBrushTabs = nullptr;
+    QWidget* mFrame1 = nullptr;
+    ToolColumn* mToolColumn = nullptr;
+    ColourControls* mColourControls = nullptr;
+    BrushTabs* mBrushTabsView = nullptr;
+};
+
+}  // namespace pictavo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include <QPointer>
+#include <QProgressDialog>
+#include <QWidget>
+
+#include "shell/host.h"
+
+namespace pictavo {
+
+// The Host of the real window: Qt's dialogs, clipboard and event loop.
+class QtHost : public Host {
+public:
+    explicit QtHost(QWidget* parent) : mParent(parent) {}
+
+    Answer MessageBox(const QString& text, const QString& title, Buttons buttons,
+                      MessageIcon icon) override;
+    std::optional<FileChoice> OpenFileDialog(const QString& title, const QString& filter,
+                                             int filterIndex) override;
+    std::optional<FileChoice> SaveFileDialog(const QString& title, const QString& filter,
+                                             const QString& presetName, int filterIndex) override;
+    std::optional<Colour> ChooseColour(Colour initial) override;
+    std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    void SetClipboardText(const QString& text) override;
+    QString ClipboardText() override;
+    void SetClipboardImage(const QImage& image) override;
+    QImage ClipboardImage() override;
+    void ProcessEvents() override;
+    void ShowProgress(const QString& title, int maximum) override;
+    void AdvanceProgress(int value) override;
+    void HideProgress() override;
+    bool StartProgram(const QString& program, const QStringList& arguments) override;
+
+    // "Description|pattern|..." as Qt's "Description (pattern);;..." list.
+    static QStringList QtFilters(const QString& filter);
+
+private:
+    QWidget* mParent;
+    std::unique_ptr<QProgressDialog> mProgress;
+};
+
+}  // namespace pictavo
