@@ -8,7 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/picture.h"
+
 namespace pictavo::cli {
+
+using pictavo::Picture;
 
 // Exit statuses shared by the commands.
 inline constexpr int kExitOk = 0;
@@ -29,6 +33,12 @@ struct Command {
 extern const Command kIcoInfo;
 extern const Command kIcoExtract;
 extern const Command kIcoPack;
+extern const Command kEval;
+extern const Command kFilter;
+
+// An input picture: the first image of an icon file (our own decoder, mask kept), or any
+// picture Qt reads; the empty picture when there is none.
+Picture ReadInputPicture(const QString& path);
 
 // Writes `line` and a line break to standard output.
 void Print(const QString& line);

@@ -66,20 +66,11 @@ int IcoExtract(const QStringList& arguments) {
     return kExitOk;
 }
 
-// An input of ico-pack: the first image of an icon file, or any picture Qt reads.
-Picture ReadInput(const QString& path) {
-    const std::optional<int> width = PeekIconWidth(path);
-    if (!width || *width == -1) return Surface::ReadPicture(path);
-    int status = kExitOk;
-    const std::optional<IconFileInfo> info = ReadIcon(path, status);
-    return info && info->Count > 0 ? info->Pictures[0] : Picture();
-}
-
 int IcoPack(const QStringList& arguments) {
     const QString& outPath = arguments[0];
     std::vector<IconImage> images;
     for (const QString& in : arguments.mid(1)) {
-        const Picture picture = ReadInput(in);
+        const Picture picture = ReadInputPicture(in);
         if (picture.IsEmpty())
             return Fail(kExitFailure, in + QStringLiteral(": no picture can be read from it"));
         // As in a document: masked pixels take the transparent colour, which becomes the mask.
@@ -136,5 +127,13 @@ const Command kIcoPack{
     .maxArguments = -1,
     .run = IcoPack,
 };
+
+Picture ReadInputPicture(const QString& path) {
+    const std::optional<int> width = PeekIconWidth(path);
+    if (!width || *width == -1) return Surface::ReadPicture(path);
+    int status = kExitOk;
+    const std::optional<IconFileInfo> info = ReadIcon(path, status);
+    return info && info->Count > 0 ? info->Pictures[0] : Picture();
+}
 
 }  // namespace pictavo::cli

@@ -1,6 +1,7 @@
 #include "shell/commands.h"
 
 #include "document/undo.h"
+#include "filter/filter_runner.h"
 #include "shell/editor.h"
 
 namespace pictavo {
@@ -8,6 +9,7 @@ namespace pictavo {
 void RegisterCommands(Editor& editor) {
     RegisterViewCommands(editor.commands);
     RegisterUndoCommands(editor.commands);
+    RegisterFilterCommands(editor.commands);
 }
 
 }  // namespace pictavo

@@ -16,6 +16,7 @@ struct MenuItem {
     QString name;
     QString caption;
     QString shortcut;  // QKeySequence text, "Ctrl+S"
+    QString tag;       // what a run-time item stands for, as a filter's name
     bool separator = false;
     bool checkable = false;
     bool checked = false;

@@ -7,6 +7,7 @@
 #include "colour/colour_state.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
+#include "filter/filter_menu.h"
 #include "iconfile/document_commands.h"
 #include "shell/app_folder.h"
 #include "shell/editor.h"
@@ -84,8 +85,7 @@ void StartUp(Editor& editor) {
     QDir().mkpath(filters);
     FillFolderMenu(editor, QStringLiteral("mnuPlugins"), QStringLiteral("mnuPluginsRun"),
                    ListFolder(plugins, QStringLiteral("*.exe")));
-    FillFolderMenu(editor, QStringLiteral("mnuFilters"), QStringLiteral("mnuFiltersRun"),
-                   ListFolder(filters, QStringLiteral("*.ccf")));
+    FillFilterMenu(editor, filters);
 }
 
 bool CloseRequest(Editor& editor) {

@@ -1,0 +1,161 @@
+// pictavo-cli eval and filter: the expression language and the filter runner on the command
+// line.
+
+#include <cstdio>
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "command.h"
+#include "document/icon_documents.h"
+#include "filter/expression.h"
+#include "filter/filter_menu.h"
+#include "filter/filter_runner.h"
+#include "iconfile/icon_writer.h"
+#include "shell/editor.h"
+#include "shell/scripted_host.h"
+
+namespace pictavo::cli {
+
+namespace {
+
+struct FilterArguments {
+    QString filter;
+    QString in;
+    QString out;
+    QStringList answers;
+};
+
+bool ParseFilterArguments(const QStringList& args, FilterArguments& parsed) {
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--ui")) {
+            if (++i == args.size()) return false;
+            parsed.answers << args[i];
+        } else {
+            positional << args[i];
+        }
+    }
+    if (positional.size() != 3) return false;
+    parsed.filter = positional[0];
+    parsed.in = positional[1];
+    parsed.out = positional[2];
+    return true;
+}
+
+// Pixels of the transparent colour become mask bits, as when the editor saves an icon.
+bool WriteIcon(const Picture& picture, const QString& path, QString& error) {
+    QByteArray bytes;
+    try {
+        bytes = EncodeIcon(picture);
+    } catch (const UnsupportedIconSize& e) {
+        error = QString::fromLatin1(e.what());
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool WritePicture(const Picture& picture, const QString& path, QString& error) {
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+        if (Surface::SavePicture(picture, path)) return true;
+        error = QStringLiteral("the file could not be written");
+        return false;
+    }
+    return WriteIcon(picture, path, error);
+}
+
+// A document holding `picture` on layer 0, current and visible, as an opened file would be.
+void OpenAsDocument(Editor& editor, const Picture& picture) {
+    editor.mZoom = 1;  // no canvas larger than the picture
+    CreateIconSlot(editor, picture.Width());
+    editor.CurrentIcon().picIcon.SetSize(picture.Width(), picture.Height());
+    for (Surface& layer : editor.picLyr) {
+        layer.SetSize(picture.Width(), picture.Height());
+        layer.Tag = QStringLiteral("visible");
+    }
+    editor.picLyr[0].SetPicture(picture);
+}
+
+int RunEval(const QStringList& args) {
+    const EvalResult result = EvalExpression(args[0]);
+    if (!result.Ok()) return Fail(kExitFailure, EvalFailureText(result));
+    Print(FormatNumber(result.value));
+    return kExitOk;
+}
+
+int RunFilterCommand(const QStringList& args) {
+    FilterArguments parsed;
+    if (!ParseFilterArguments(args, parsed))
+        return Fail(kExitUsage, QStringLiteral("usage: pictavo-cli filter FILTER.ccf IN OUT "
+                                               "[--ui ANSWER]..."));
+    const QFileInfo filter(parsed.filter);
+    if (!parsed.filter.endsWith(QLatin1String(".ccf")))
+        return Fail(kExitFailure,
+                    QStringLiteral("%1: a filter file ends in .ccf").arg(parsed.filter));
+    if (!parsed.out.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) &&
+        !parsed.out.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return Fail(kExitFailure,
+                    QStringLiteral("%1: the output must end in .ico or .bmp").arg(parsed.out));
+    const Picture picture = ReadInputPicture(parsed.in);
+    if (picture.IsEmpty())
+        return Fail(kExitFailure,
+                    QStringLiteral("%1: not a picture that can be opened").arg(parsed.in));
+
+    ScriptedHost host;
+    for (const QString& answer : parsed.answers) host.inputs.push_back(answer);
+    Editor editor(host);
+    OpenAsDocument(editor, picture);
+    // The filter's own folder stands for Filters, so "run_filter" finds its siblings.
+    const QString folder = filter.absolutePath();
+    FillFilterMenu(editor, folder);
+    const QString name = filter.fileName().chopped(4);
+    const FilterResult result = RunFilter(editor, folder, name);
+    switch (result.outcome) {
+        case FilterOutcome::Failed:
+            return Fail(kExitFailure, result.message);
+        case FilterOutcome::NotAFilter:
+            return Fail(kExitFailure,
+                        QStringLiteral("%1: not a filter (its first line is not \"filter\")")
+                            .arg(parsed.filter));
+        case FilterOutcome::Cancelled:
+            Fail(kExitOk, QStringLiteral("a prompt had no answer: the picture is unchanged"));
+            break;
+        case FilterOutcome::Done:
+            break;
+    }
+    QString error;
+    if (!WritePicture(editor.picLyr[0].Snapshot(), parsed.out, error))
+        return Fail(kExitFailure, QStringLiteral("%1: %2").arg(parsed.out, error));
+    return kExitOk;
+}
+
+}  // namespace
+
+const Command kEval{
+    .name = "eval",
+    .arguments = "TEXT",
+    .summary =
+        "Prints the value of an expression of the filter language (%.15g), or why it "
+        "has none.",
+    .minArguments = 1,
+    .maxArguments = 1,
+    .run = RunEval,
+};
+
+const Command kFilter{
+    .name = "filter",
+    .arguments = "FILTER.ccf IN OUT [--ui ANSWER]...",
+    .summary =
+        "Runs a filter over IN's picture as the Filters menu would and writes OUT (.ico "
+        "or .bmp); each --ui answers the next prompt.",
+    .minArguments = 3,
+    .maxArguments = -1,
+    .run = RunFilterCommand,
+};
+
+}  // namespace pictavo::cli

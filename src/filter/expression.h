@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace pictavo {
+
+class Surface;
+
+// Why an expression has no value. Callers stop what they were doing and may show
+// `EvalFailureText`.
+enum class EvalFailure {
+    None,
+    WordInArithmetic,  // a word (a misspelt variable, `pi` without parentheses...)
+    DivisionByZero,    // `/` or `\` by zero
+    LogOfNonPositive,
+    SqrtOfNegative,
+    FractionalPowerOfNegative,  // a negative base with a fractional power
+    OutOfRange,                 // a numeral or a result beyond a double
+    ShortRgb,                   // `rgb` with fewer than three pieces
+    RgbPieceOutOfRange,         // an `rgb` piece beyond a 16-bit integer
+    ShortPixelRead,             // `red`, `green`, `blue` with fewer than two pieces
+    UndefinedOperator,          // an operand after `>`, `<` or `=`
+    TooDeep,                    // parentheses nested beyond what the evaluator follows
+};
+
+struct EvalResult {
+    double value = 0;
+    EvalFailure failure = EvalFailure::None;
+    QString detail;  // the offending word or operator, when there is one
+
+    bool Ok() const { return failure == EvalFailure::None; }
+};
+
+// What an expression may look at: `red`, `green` and `blue` read `picture`, normally the
+// composed picture of the icon being edited. Without a picture every read is outside (-1).
+struct EvalContext {
+    const Surface* picture = nullptr;
+};
+
+// Evaluates one expression of the filter and brush language. The language is evaluated by
+// a one-pass scanner whose quirks belong to it: one precedence level for `*` `/` `\` `^`
+// applied left to right, a pending operator that stays pending, only the last of several
+// operator characters counting, subtraction that negates the next operand. Never throws,
+// never hangs; what has no value comes back as a failure.
+EvalResult EvalExpression(QStringView text, const EvalContext& context = {});
+
+// One sentence for a message box or the command line.
+QString EvalFailureText(const EvalResult& result);
+
+// Reads a whole text as a plain number: blanks around it, a leading sign, digits with at most
+// one decimal point and an optional signed exponent after `E` or `D`. Shared by the
+// expression shortcut and the filters' `ui` answers.
+bool ParsePlainNumber(QStringView text, double& value);
+
+// The decimal text of a value, at most 15 significant digits, independent of the locale.
+QString FormatNumber(double value);
+
+}  // namespace pictavo

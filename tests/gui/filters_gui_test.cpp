@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "shell/editor.h"
+#include "shell/ui/main_window.h"
+
+using namespace pictavo;
+
+// The Filters menu of the real window lists the folder's filters and runs the chosen one.
+TEST(FiltersGui, MenuItemRunsTheFilterOnTheCurrentLayer) {
+    QTemporaryDir home;
+    qputenv("PICTAVO_HOME", home.path().toUtf8());
+    QDir(home.path()).mkpath(QStringLiteral("Filters"));
+    QFile file(home.filePath(QStringLiteral("Filters/Redden.ccf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("filter\r\nred=255\r\n");
+    file.close();
+
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.editor().picLyr[0].SetPixel(2, 2, kBlack);
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuFilters"));
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QAction* item = window.action(QStringLiteral("mnuFiltersRun(0)"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Redden");
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(window.editor().picLyr[0].GetPixel(2, 2), Rgb(255, 0, 0));
+    EXPECT_EQ(window.editor().CurrentIcon().picIcon.GetPixel(2, 2), Rgb(255, 0, 0));
+    EXPECT_TRUE(window.editor().CurrentIcon().mModified);
+    qunsetenv("PICTAVO_HOME");
+}
