@@ -9,6 +9,7 @@
 #include "iconfile/document_commands.h"
 #include "shell/app_folder.h"
 #include "shell/editor.h"
+#include "shell/preferences.h"
 
 namespace pictavo {
 
@@ -65,9 +66,9 @@ QStringList ListFolder(const QString& folder, const QString& pattern) {
 }
 
 void StartUp(Editor& editor) {
+    // The first document is part of the window itself; the preferences then zoom its canvas.
     SetUpFirstDocument(editor);
-    LayoutBack(editor.layout);
-    Zoom(editor, 10);
+    LoadPreferences(editor);
     editor.CurrentIcon().picIcon.Commit();
     DrawGrid(editor);
     editor.mToolType = 1;
@@ -87,6 +88,7 @@ void StartUp(Editor& editor) {
 }
 
 bool CloseRequest(Editor& editor) {
+    SavePreferences(editor);
     for (int i = 0; i < int(editor.icons.size()); ++i) {
         const IconDocument& doc = editor.icons[i];
         if (doc.picIcon.Tag.isEmpty() || !doc.mModified) continue;
