@@ -1,10 +1,10 @@
 #include "iconfile/layered_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "document/icon_documents.h"
 #include "document/surface.h"
+#include "iconfile/atomic_write.h"
 #include "iconfile/bmp_reader.h"
 #include "shell/editor.h"
 
@@ -65,10 +65,7 @@ QList<QByteArray> SplitLayered(const QByteArray& file) {
 }
 
 bool SaveLayered(Editor& editor, int icon, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(EncodeLayered(editor, icon));
-    return file.commit();
+    return WriteWholeFile(path, EncodeLayered(editor, icon));
 }
 
 bool OpenLayered(Editor& editor, const QString& path) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -30,7 +31,8 @@ protected:
     void PaintLayers();
     std::vector<ScriptedHost::Prompt> Messages() const { return mHost.PromptsOf("message"); }
 
-    QTemporaryDir mHome;
+    // Named so that no "ico" hides in the folder's path.
+    QTemporaryDir mHome{QDir::tempPath() + QStringLiteral("/pictavo-docs-XXXXXX")};
     ScriptedHost mHost;
     std::unique_ptr<Editor> mEditor;
 };
