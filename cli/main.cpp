@@ -1,1 +1,64 @@
-int main() { return 0; }
+// pictavo-cli, the command-line companion of the editor: runs without a display, on the core
+// library alone.
+
+#include <cstdio>
+
+#include <QCoreApplication>
+
+#include "command.h"
+
+using namespace pictavo::cli;
+
+namespace {
+// --help lists the commands in this order.
+const Command* const kCommands[] = {&kIcoInfo, &kIcoExtract, &kIcoPack};
+
+QString Usage(const Command& c) {
+    return QStringLiteral("pictavo-cli %1 %2")
+        .arg(QLatin1String(c.name), QLatin1String(c.arguments));
+}
+
+void PrintHelp(FILE* out) {
+    QString text = QStringLiteral("Usage: pictavo-cli COMMAND ARGUMENTS...\n\nCommands:\n");
+    for (const Command* c : kCommands)
+        text += QStringLiteral("  %1\n      %2\n").arg(Usage(*c), QLatin1String(c->summary));
+    text += QStringLiteral(
+        "  pictavo-cli --help\n      Shows this list.\n\n"
+        "Exit status: 0 done; 1 a file cannot be read or written, or a picture is refused;\n"
+        "2 the file is not an icon file; 64 an unknown command or wrong arguments.\n"
+        "Errors go to standard error with their reason.\n");
+    std::fputs(qPrintable(text), out);
+}
+
+bool IsHelp(const QString& a) {
+    return a == QLatin1String("--help") || a == QLatin1String("-h") || a == QLatin1String("help");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Qt's image readers and the executable's folder need an application, not a display.
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty()) {
+        PrintHelp(stderr);
+        return kExitUsage;
+    }
+    const QString name = arguments.takeFirst();
+    if (IsHelp(name)) {
+        PrintHelp(stdout);
+        return kExitOk;
+    }
+    for (const Command* c : kCommands) {
+        if (name != QLatin1String(c->name)) continue;
+        if (arguments.size() == 1 && IsHelp(arguments[0])) {
+            Print(Usage(*c) + QStringLiteral("\n    ") + QLatin1String(c->summary));
+            return kExitOk;
+        }
+        const int n = int(arguments.size());
+        if (n < c->minArguments || (c->maxArguments >= 0 && n > c->maxArguments))
+            return Fail(kExitUsage, QStringLiteral("wrong arguments; usage: ") + Usage(*c));
+        return c->run(arguments);
+    }
+    return Fail(kExitUsage,
+                QStringLiteral("unknown command \"%1\"; pictavo-cli --help lists them").arg(name));
+}

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace pictavo {
 
@@ -9,7 +10,8 @@ QString AppFolder() {
     const QString home = qEnvironmentVariable("PICTAVO_HOME");
     if (!home.isEmpty()) return QDir::cleanPath(home);
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
+    // Programs without a Qt application (benchmarks) still have an executable.
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
 }
 
 QString AppPath(const QString& name) {

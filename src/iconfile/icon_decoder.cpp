@@ -1,0 +1,149 @@
+#include "iconfile/icon_decoder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <QImage>
+
+#include "iconfile/icon_bytes.h"
+#include "iconfile/png_check.h"
+
+namespace pictavo {
+
+namespace {
+constexpr uint32_t kInfoHeaderSize = 40;
+
+bool SideFits(int64_t side) {
+    return side >= 1 && side <= kMaxIconSide;
+}
+
+Picture DecodePng(QByteArrayView data) {
+    const std::optional<CheckedPng> png = CheckPng(data);
+    if (!png || !SideFits(png->width) || !SideFits(png->height)) return {};
+    QImage image;
+    if (!image.loadFromData(png->stream, "PNG")) return {};
+    if (image.width() != png->width || image.height() != png->height) return {};
+    return Picture::FromImage(image);
+}
+
+// The fields of the 40-byte header that decoding needs, and where the parts lie.
+struct DibLayout {
+    int width = 0;
+    int height = 0;  // of the image: half the header's height
+    int bitCount = 0;
+    int64_t paletteCount = 0;
+    int64_t colourStride = 0;
+    int64_t maskStride = 0;
+    int64_t bitsAt = 0;
+    int64_t maskAt = 0;
+    bool hasMask = false;
+};
+
+std::optional<DibLayout> ReadDibLayout(QByteArrayView data) {
+    if (data.size() < kInfoHeaderSize || U32At(data, 0) != kInfoHeaderSize) return std::nullopt;
+    DibLayout d;
+    const int64_t width = I32At(data, 4);
+    const int64_t height = I32At(data, 8) / 2;
+    d.bitCount = U16At(data, 14);
+    const uint32_t compression = U32At(data, 16);
+    const int64_t coloursUsed = U32At(data, 32);
+    const bool knownDepth = d.bitCount == 1 || d.bitCount == 4 || d.bitCount == 8 ||
+                            d.bitCount == 16 || d.bitCount == 24 || d.bitCount == 32;
+    if (!SideFits(width) || !SideFits(height) || !knownDepth || compression != 0)
+        return std::nullopt;
+    d.width = int(width);
+    d.height = int(height);
+    // Above 8 bits a non-zero `colours used` announces an optional table that is skipped.
+    d.paletteCount = d.bitCount <= 8 && coloursUsed == 0 ? int64_t(1) << d.bitCount : coloursUsed;
+    d.colourStride = (width * d.bitCount + 31) / 32 * 4;
+    d.maskStride = (width + 31) / 32 * 4;
+    d.bitsAt = kInfoHeaderSize + 4 * d.paletteCount;
+    d.maskAt = d.bitsAt + d.colourStride * height;
+    d.hasMask = d.maskAt + d.maskStride * height <= data.size();
+    if (d.maskAt > data.size() || (!d.hasMask && d.bitCount != 32)) return std::nullopt;
+    return d;
+}
+
+Colour PaletteColour(QByteArrayView data, int64_t at) {
+    return Rgb(uint8_t(data[at + 2]), uint8_t(data[at + 1]), uint8_t(data[at]));
+}
+
+// True when some 32-bit pixel has a non-zero alpha byte.
+bool HasAlpha(const DibLayout& d, const uint8_t* bits) {
+    for (int r = 0; r < d.height; ++r)
+        for (int x = 0; x < d.width; ++x)
+            if (bits[r * d.colourStride + 4 * x + 3] != 0) return true;
+    return false;
+}
+
+using Palette = std::array<Colour, 256>;
+
+// The colours of one row of the colour bitmap.
+void DecodeColourRow(const DibLayout& d, const uint8_t* row, const Palette& palette, Colour* out) {
+    switch (d.bitCount) {
+        case 16:
+            for (int x = 0; x < d.width; ++x) {
+                const int v = row[2 * x] | row[2 * x + 1] << 8;
+                auto five = [](int f) { return (f << 3) | (f >> 2); };
+                out[x] = Rgb(five((v >> 10) & 31), five((v >> 5) & 31), five(v & 31));
+            }
+            return;
+        case 24:
+            for (int x = 0; x < d.width; ++x)
+                out[x] = Rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+            return;
+        case 32:
+            for (int x = 0; x < d.width; ++x)
+                out[x] = Rgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+            return;
+        default: {  // 1, 4 or 8 bits: palette indices, the first pixel in the high bits
+            const int perByte = 8 / d.bitCount;
+            const int valueMask = (1 << d.bitCount) - 1;
+            for (int x = 0; x < d.width; ++x) {
+                const int shift = 8 - d.bitCount * (x % perByte + 1);
+                out[x] = palette[(row[x / perByte] >> shift) & valueMask];
+            }
+        }
+    }
+}
+
+Picture DecodeDib(QByteArrayView data) {
+    const std::optional<DibLayout> layout = ReadDibLayout(data);
+    if (!layout) return {};
+    const DibLayout& d = *layout;
+    Palette palette{};  // indices past the palette stay black
+    const int64_t entries =
+        d.bitCount <= 8 ? std::min<int64_t>(d.paletteCount, 1 << d.bitCount) : 0;
+    for (int64_t i = 0; i < entries; ++i) palette[i] = PaletteColour(data, kInfoHeaderSize + 4 * i);
+    const auto* bits = reinterpret_cast<const uint8_t*>(data.data() + d.bitsAt);
+    const auto* mask = reinterpret_cast<const uint8_t*>(data.data() + d.maskAt);
+    const bool alpha = d.bitCount == 32 && HasAlpha(d, bits);
+    const size_t count = size_t(d.width) * d.height;
+    std::vector<Colour> pixels(count);
+    std::vector<bool> masked(count);
+    bool anyMasked = false;
+    for (int r = 0; r < d.height; ++r) {
+        const uint8_t* row = bits + r * d.colourStride;
+        const uint8_t* maskRow = d.hasMask ? mask + r * d.maskStride : nullptr;
+        const size_t line = size_t(d.height - 1 - r) * d.width;
+        DecodeColourRow(d, row, palette, &pixels[line]);
+        for (int x = 0; x < d.width; ++x) {
+            const bool m =
+                alpha ? row[4 * x + 3] < 128 : maskRow && (maskRow[x / 8] & (0x80 >> (x % 8)));
+            masked[line + x] = m;
+            anyMasked = anyMasked || m;
+        }
+    }
+    if (!anyMasked) masked.clear();
+    return Picture(d.width, d.height, std::move(pixels), std::move(masked));
+}
+}  // namespace
+
+Picture DecodeIconImage(QByteArrayView data) {
+    return IsPng(data) ? DecodePng(data) : DecodeDib(data);
+}
+
+}  // namespace pictavo

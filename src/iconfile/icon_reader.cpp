@@ -1,0 +1,107 @@
+#include "iconfile/icon_reader.h"
+
+#include <QFile>
+
+#include "iconfile/icon_bytes.h"
+#include "iconfile/icon_decoder.h"
+#include "shell/app_folder.h"
+
+namespace pictavo {
+
+IconFileInfo gIconFileInfo;
+
+namespace {
+constexpr int kFileHeaderSize = 6;
+constexpr int kEntrySize = 16;
+constexpr int kOneImageHeaderSize = kFileHeaderSize + kEntrySize;
+
+bool HasIconHeader(const QByteArray& bytes) {
+    return bytes.startsWith(QByteArrayView("\0\0\1\0", 4));
+}
+
+// The width and height bytes name 1-255 pixels, and 0 names 256.
+int SideOfByte(uint8_t b) {
+    return b == 0 ? 256 : b;
+}
+
+std::optional<QByteArray> ReadAll(const QString& path, qint64 maxBytes, QString* failure) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+        if (file.error() == QFileDevice::NoError) return bytes;
+    }
+    if (failure) *failure = file.errorString();
+    return std::nullopt;
+}
+}  // namespace
+
+void IconEntry::CutImageData(const QByteArray& fileBytes) {
+    mFileBytes = fileBytes;
+    mStart = std::min<qsizetype>(ImageOffset, fileBytes.size());
+    mSize = std::min<qsizetype>(BytesInRes, fileBytes.size() - mStart);
+}
+
+std::optional<IconFileInfo> ReadIconFile(const QString& path, QString* failure) {
+    const std::optional<QByteArray> bytes = ReadAll(path, -1, failure);
+    if (!bytes) return std::nullopt;
+    IconFileInfo info;
+    if (!HasIconHeader(*bytes)) return info;
+    info.Valid = true;
+    info.Count = int(LittleEndianAt(*bytes, 4, 1));
+    info.Entries.reserve(info.Count);
+    info.Pictures.reserve(info.Count);
+    const QString tempIco = AppFile(QStringLiteral("temp.ico"));
+    for (int i = 0; i < info.Count; ++i) {
+        const int64_t at = kFileHeaderSize + int64_t(kEntrySize) * i;
+        if (bytes->size() < at + 3) {
+            if (failure) *failure = QStringLiteral("the directory is cut short");
+            return std::nullopt;
+        }
+        IconEntry entry;
+        entry.Width = SideOfByte(bytes->at(at));
+        entry.Height = SideOfByte(bytes->at(at + 1));
+        entry.ColorCount = uint8_t(bytes->at(at + 2));
+        entry.BytesInRes = U32At(*bytes, at + 8);
+        entry.ImageOffset = U32At(*bytes, at + 12);
+        entry.CutImageData(*bytes);
+        info.Pictures.push_back(LoadEntryPicture(entry, tempIco));
+        info.Entries.push_back(std::move(entry));
+    }
+    return info;
+}
+
+// sync: EncodeIconSet in icon_writer.cpp writes the same header and entry.
+Picture LoadEntryPicture(const IconEntry& entry, const QString& path) {
+    const QByteArrayView data = entry.ImageData();
+    QByteArray file;
+    file.reserve(kOneImageHeaderSize + data.size());
+    file.append("\0\0\1\0\1\0", kFileHeaderSize);  // reserved, type 1, count 1
+    file.append(char(entry.Width & 0xFF)).append(char(entry.Height & 0xFF));
+    file.append(char(entry.ColorCount & 0xFF));
+    file.append(QByteArray(5, '\0'));  // reserved, planes, bit count
+    AppendU32(file, entry.BytesInRes);
+    AppendU32(file, kOneImageHeaderSize);
+    file.append(data);
+
+    DeleteFileQuietly(path);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush())
+        return {};
+    // The image is decoded from the bytes just written rather than read back from disk: the
+    // same picture, without a second trip to the file or a race with another process.
+    return DecodeIconImage(data);
+}
+
+std::optional<int> PeekIconWidth(const QString& path) {
+    const std::optional<QByteArray> bytes = ReadAll(path, kFileHeaderSize + 1, nullptr);
+    if (!bytes) return std::nullopt;
+    if (!HasIconHeader(*bytes)) return -1;
+    if (bytes->size() <= kFileHeaderSize) return std::nullopt;
+    return SideOfByte(bytes->at(kFileHeaderSize));
+}
+
+void DeleteFileQuietly(const QString& path) {
+    QFile::remove(path);
+}
+
+}  // namespace pictavo
