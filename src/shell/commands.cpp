@@ -1,11 +1,13 @@
 #include "shell/commands.h"
 
+#include "iconfile/document_commands.h"
 #include "shell/editor.h"
 
 namespace pictavo {
 
 void RegisterCommands(Editor& editor) {
     RegisterViewCommands(editor.commands);
+    RegisterFileCommands(editor.commands);
 }
 
 }  // namespace pictavo
