@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "iconfile/bmp_reader.h"
@@ -147,4 +148,29 @@ TEST(DocumentsBmp, BrokenBitmapsAreRefused) {
     for (const QByteArray& bytes : {QByteArray(), QByteArray("BM"), good.left(good.size() - 1),
                                     zeroWidth, huge, rle, badMask})
         EXPECT_TRUE(DecodeBmp(bytes).IsEmpty());
+}
+
+TEST(DocumentsBmp, ImageMagickBitmapsOpen) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* format;
+        QStringList options;
+    };
+    const Case cases[] = {
+        {"BMP3", {}},
+        {"BMP", {"-define", "bmp:subtype=RGB565"}},
+        {"BMP", {"-alpha", "set", "-channel", "A", "-fx", "i==2&&j==1?0:1"}},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString("im-%1.bmp").arg(c.options.size()));
+        QProcess convert;
+        convert.start("convert", QStringList{"-size", "3x2", "xc:red"} + c.options +
+                                     QStringList{QString(c.format) + ":" + path});
+        if (!convert.waitForFinished() || convert.exitCode() != 0) GTEST_SKIP() << "no convert";
+        const Picture p = ReadPictureFile(path);
+        ASSERT_EQ(p.Width(), 3) << path.toStdString();
+        EXPECT_EQ(p.Pixel(0, 0), Rgb(255, 0, 0));
+        EXPECT_EQ(p.Masked(2, 1), c.options.contains("-alpha"));
+        EXPECT_FALSE(p.Masked(0, 0));
+    }
 }
