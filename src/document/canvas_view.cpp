@@ -18,6 +18,11 @@ void SetCanvasSize(Editor& editor, int width, int height) {
 void RepaintCanvas(Editor& editor) {
     const Surface& icon = editor.CurrentIcon().picIcon;
     const Picture& p = icon.GetPicture();
+    // Clearing is only visible where the enlarged picture leaves canvas uncovered.
+    const bool covers = !p.HasMask() && p.Width() == icon.Width() && p.Height() == icon.Height() &&
+                        editor.picEdit.Width() == editor.mZoom * icon.Width() &&
+                        editor.picEdit.Height() == editor.mZoom * icon.Height();
+    if (!covers) editor.picEdit.Clear();
     editor.picEdit.PaintPicture(p, 0, 0, editor.mZoom * icon.Width(), editor.mZoom * icon.Height(),
                                 0, 0, icon.Width(), icon.Height());
     DrawGrid(editor);
@@ -36,7 +41,6 @@ void Zoom(Editor& editor, int z) {
     SetCanvasSize(editor, z * icon.Width(), z * icon.Height());
     icon.Refresh();
     icon.Commit();
-    editor.picEdit.Clear();
     RepaintCanvas(editor);
     if (editor.SelectionVisible()) {
         QRect& sel = editor.shpSel;
@@ -73,7 +77,6 @@ void ToggleGrid(Editor& editor) {
     editor.menus.SetChecked(QStringLiteral("mnuViewGrid"), editor.mGrid);
     Surface& icon = editor.CurrentIcon().picIcon;
     icon.Commit();
-    editor.picEdit.Clear();
     RepaintCanvas(editor);
 }
 

@@ -11,7 +11,7 @@ void Zoom(Editor& editor, int z);
 // Draws the grid into the canvas image (never into the icon or its layers).
 void DrawGrid(Editor& editor);
 void ToggleGrid(Editor& editor);
-// Canvas: the icon's committed picture enlarged by mZoom, the grid, Refresh, Commit.
+// Canvas: Clear, the icon's committed picture enlarged by mZoom, the grid, Refresh, Commit.
 void RepaintCanvas(Editor& editor);
 void SetCanvasSize(Editor& editor, int width, int height);
 // hsEdit / vsEdit changes.

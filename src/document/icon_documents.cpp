@@ -86,7 +86,6 @@ void SelectIcon(Editor& editor, int k) {
     editor.mLayer = 0;
     doc.picIcon.Refresh();
     doc.picIcon.Commit();
-    editor.picEdit.Clear();
     RepaintCanvas(editor);
     editor.canvasVisible = true;
 }
@@ -112,7 +111,6 @@ void ComposeLayers(Editor& editor, int icon, int last) {
 void RefreshIcon(Editor& editor) {
     ComposeLayers(editor, editor.mCurrIcon, -1);
     editor.CurrentIcon().picIcon.Commit();
-    editor.picEdit.Clear();
     RepaintCanvas(editor);
 }
 

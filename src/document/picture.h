@@ -33,6 +33,10 @@ public:
 
     bool SameAs(const Picture& other) const { return mData == other.mData; }
 
+    // The pixel buffer of a picture nobody else holds, for overwriting in place; null when
+    // the picture is shared, masked or of another size.
+    std::vector<Colour>* ExclusivePixels(int width, int height);
+
 private:
     struct Data {
         int width;

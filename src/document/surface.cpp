@@ -48,8 +48,15 @@ void Surface::SetPicture(const Picture& picture) {
 }
 
 void Surface::Clear() {
-    std::fill(mPixels.begin(), mPixels.end(), mBackColor | kOpaque);
-    if (!mPicture.IsEmpty()) {
+    if (!mPicture.IsEmpty() && !mPicture.HasMask() && mPicture.Width() == mWidth &&
+        mPicture.Height() == mHeight) {
+        std::transform(mPicture.Pixels().begin(), mPicture.Pixels().end(), mPixels.begin(),
+                       [](Colour c) { return c | kOpaque; });
+    } else {
+        std::fill(mPixels.begin(), mPixels.end(), mBackColor | kOpaque);
+    }
+    if (!mPicture.IsEmpty() &&
+        (mPicture.HasMask() || mPicture.Width() != mWidth || mPicture.Height() != mHeight)) {
         const int w = std::min(mWidth, mPicture.Width());
         const int h = std::min(mHeight, mPicture.Height());
         for (int y = 0; y < h; ++y)
@@ -81,6 +88,11 @@ void Surface::HLine(int x0, int x1, int y, Colour c) {
     if (x0 > x1) std::swap(x0, x1);
     x0 = std::max(x0, 0);
     x1 = std::min(x1, mWidth - 1);
+    if (x0 > x1) return;
+    if (DrawMode == PenMode::CopyPen) {
+        std::fill(&mPixels[Index(x0, y)], &mPixels[Index(x1, y)] + 1, c | kOpaque);
+        return;
+    }
     for (int x = x0; x <= x1; ++x) Plot(x, y, c);
 }
 
@@ -270,6 +282,16 @@ void Surface::PaintPicture(const Picture& p, int dx, int dy) {
 void Surface::MirrorCopy(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh) {
     const std::vector<uint32_t> source = mPixels;
     CopyScaled(Picture(), &source, dx, dy, dw, dh, sx, sy, sw, sh);
+}
+
+void Surface::Commit() {
+    // Repeated commits of a canvas reuse the old picture's storage when nobody shares it.
+    if (std::vector<Colour>* pixels = mPicture.ExclusivePixels(mWidth, mHeight)) {
+        std::transform(mPixels.begin(), mPixels.end(), pixels->begin(),
+                       [](uint32_t p) { return p & 0x00FFFFFF; });
+        return;
+    }
+    mPicture = Snapshot();
 }
 
 Picture Surface::Snapshot() const {

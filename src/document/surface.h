@@ -73,7 +73,7 @@ public:
     void PaintPicture(const Picture& p, int dx, int dy);
     void MirrorCopy(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh);
     Picture Snapshot() const;
-    void Commit() { SetPictureKeepImage(Snapshot()); }
+    void Commit();
     void PrintText(const QString& text);
     // Tells views that the image changed.
     void Refresh() { ++mRevision; }
@@ -97,7 +97,6 @@ private:
     size_t Index(int x, int y) const { return size_t(y) * mWidth + x; }
     void Plot(int x, int y, Colour c);
     void HLine(int x0, int x1, int y, Colour c);
-    void SetPictureKeepImage(const Picture& p) { mPicture = p; }
     void CopyScaled(const Picture& p, const std::vector<uint32_t>* self, int dx, int dy, int dw,
                     int dh, int sx, int sy, int sw, int sh);
 

@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "document/undo.h"
 #include "iconfile/document_commands.h"
 #include "shell/editor.h"
 
@@ -7,6 +8,7 @@ namespace pictavo {
 
 void RegisterCommands(Editor& editor) {
     RegisterViewCommands(editor.commands);
+    RegisterUndoCommands(editor.commands);
     RegisterFileCommands(editor.commands);
 }
 

@@ -57,7 +57,11 @@ public:
 
     // Colours: slot 1 left button, slot 2 right button.
     std::array<Colour, 3> mColor{kBlack, kBlack, kWhite};
-    Colour backColor = kGrey;  // picBack
+    Colour backColor = kGrey;                              // picBack
+    std::array<Colour, 3> picClr{kBlack, kBlack, kWhite};  // swatch backgrounds, slots 1 and 2
+    std::array<Surface, 3> picClrSel;                      // gradient bars 1 and 2
+    std::array<QString, 4> txtClr{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                  QStringLiteral("000000")};  // red, green, blue, RRGGBB
 
     // Tools and the drag state.
     int mToolType = 1;
@@ -70,6 +74,15 @@ public:
     bool mDragged = false;
     QString mBrushData;
     int mBrushType = 0;
+
+    // Tool bar, option strips and the brushes panel's tabs.
+    int tbToolsPressed = 3;               // 1-based position of the pressed tool-bar button
+    int shownToolStrip = 0;               // n of the visible picToolSel(n); 0 when none
+    int toolStripLeft = 0;                // in picExtra
+    std::array<QPoint, 11> shpToolSel{};  // marker of picToolSel(n), by n
+    int tabBrushesIndex = 1;              // 1 "画笔", 2 "画刷"
+    bool cbBoxVisible = false;
+    QString brushDialogFile;  // the brush-file dialog keeps the file name of its last use
 
     // Selection.
     bool mSelMoving = false;

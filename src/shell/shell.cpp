@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "colour/colour_state.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "iconfile/document_commands.h"
@@ -69,6 +70,7 @@ void StartUp(Editor& editor) {
     // The first document is part of the window itself; the preferences then zoom its canvas.
     SetUpFirstDocument(editor);
     LoadPreferences(editor);
+    SetUpColourBar(editor);
     editor.CurrentIcon().picIcon.Commit();
     DrawGrid(editor);
     editor.mToolType = 1;
@@ -123,7 +125,7 @@ void OnMenuOpen(Editor& editor, const QString& menu) {
         enable({"mnuHelpTest"}, shown);
     } else if (menu == QLatin1String("mnuFilters") || menu == QLatin1String("mnuPlugins")) {
         for (MenuItem& item : editor.menus.Find(menu)->items)
-            if (item.caption != QLatin1String("(空)")) item.enabled = shown;
+            if (item.caption != QStringLiteral("(空)")) item.enabled = shown;
         editor.menus.Changed();
     }
 }

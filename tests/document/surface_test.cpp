@@ -162,10 +162,14 @@ TEST_P(EllipseInBox, TouchesEverySideOfItsBoxAndNothingOutside) {
             EXPECT_EQ(s.GetPixel(x, y), s.GetPixel(x, c.y0 + c.y1 - y));
         }
 }
-INSTANTIATE_TEST_SUITE_P(Boxes, EllipseInBox,
-                         testing::Values(EllipseCase{0, 0, 10, 4}, EllipseCase{2, 2, 2, 2},
-                                         EllipseCase{1, 3, 20, 3}, EllipseCase{3, 1, 9, 25},
-                                         EllipseCase{0, 0, 29, 29}));
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EllipseInBox,
+    testing::Values(EllipseCase{0, 0, 10, 4}, EllipseCase{2, 2, 2, 2}, EllipseCase{1, 3, 20, 3},
+                    EllipseCase{3, 1, 9, 25}, EllipseCase{0, 0, 29, 29}),
+    [](const auto& info) {
+        const EllipseCase& c = info.param;
+        return QString("box_%1_%2_%3_%4").arg(c.x0).arg(c.y0).arg(c.x1).arg(c.y1).toStdString();
+    });
 
 TEST(Surface, CircleFromCentreAndRadiusFollowsAspect) {
     Surface wide(30, 30), tall(30, 30);

@@ -51,3 +51,6 @@ echo "$listing"
 grep -q -- '--width=32 --height=32 --bit-depth=24' <<<"$listing"
 size=$(convert "ico:$target" -format '%wx%h' info:)
 [[ "$size" == "32x32" ]] || { echo "decoded as $size"; exit 1; }
+# The pen left black pixels where the stroke pressed, passed and ended.
+black=$(convert "ico:$target" txt:- | grep -c '#000000FF' || true)
+[[ "$black" -ge 3 ]] || { echo "the stroke is missing ($black black pixels)"; exit 1; }

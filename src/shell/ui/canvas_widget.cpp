@@ -89,7 +89,13 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
-    if (onKey) onKey(true, KeyCode(event->key()), ShiftMask(event->modifiers()));
+    // Some platforms report a modifier key's own press without its modifier; the mask
+    // includes it, so that the Shift key always gives 16 + 1.
+    int shift = ShiftMask(event->modifiers());
+    if (event->key() == Qt::Key_Shift) shift |= 1;
+    if (event->key() == Qt::Key_Control) shift |= 2;
+    if (event->key() == Qt::Key_Alt) shift |= 4;
+    if (onKey) onKey(true, KeyCode(event->key()), shift);
 }
 
 void CanvasWidget::keyReleaseEvent(QKeyEvent* event) {

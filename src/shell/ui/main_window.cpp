@@ -11,8 +11,10 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include "colour/ui/colour_controls.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
+#include "document/ui/layer_tool_bar.h"
 #include "iconfile/document_commands.h"
 #include "iconfile/ui/multi_icons_dialog.h"
 #include "shell/shell.h"
@@ -20,6 +22,9 @@
 #include "shell/ui/app_icon.h"
 #include "shell/ui/canvas_widget.h"
 #include "shell/ui/surface_view.h"
+#include "tools/pointer_handlers.h"
+#include "tools/ui/brush_tabs.h"
+#include "tools/ui/tool_column.h"
 
 namespace pictavo {
 
@@ -105,11 +110,14 @@ void MainWindow::BuildAreas() {
     setCentralWidget(mClient);
     mTools = Area(QStringLiteral("tbTools"), mClient, kGrey);
     mExtra = Area(QStringLiteral("picExtra"), mClient, kGrey);
+    const auto sync = [this] { SyncFromModel(); };
+    mToolColumn = new ToolColumn(*mEditor, mTools, mExtra, sync);
     BuildStrip();
 
     mBack = Area(QStringLiteral("picBack"), mClient, mEditor->backColor);
     mBack->installEventFilter(this);
     mCanvas = new CanvasWidget([this] { return &mEditor->picEdit; }, mBack);
+    WireCanvas();
     mHScroll = new QScrollBar(Qt::Horizontal, mBack);
     mHScroll->setObjectName(QStringLiteral("hsEdit"));
     mVScroll = new QScrollBar(Qt::Vertical, mBack);
@@ -130,6 +138,31 @@ void MainWindow::BuildAreas() {
     BuildLayersPanel();
     BuildBrushesPanel();
     mFrame1 = Area(QStringLiteral("Frame1"), mClient, 0x00C8D0D4);
+    mColourControls = new ColourControls(*mEditor, mClient, mFrame1, sync);
+}
+
+void MainWindow::WireCanvas() {
+    mCanvas->onPointer = [this](CanvasWidget::Pointer kind, int button, int shift, int x, int y) {
+        switch (kind) {
+            case CanvasWidget::Pointer::Down:
+                CanvasMouseDown(*mEditor, button, shift, x, y);
+                break;
+            case CanvasWidget::Pointer::Move:
+                CanvasMouseMove(*mEditor, button, shift, x, y);
+                break;
+            case CanvasWidget::Pointer::Up:
+                CanvasMouseUp(*mEditor, button, shift, x, y);
+                break;
+        }
+        SyncFromModel();
+    };
+    mCanvas->onKey = [this](bool down, int keyCode, int shift) {
+        if (down)
+            CanvasKeyDown(*mEditor, keyCode, shift);
+        else
+            CanvasKeyUp(*mEditor, keyCode, shift);
+        SyncFromModel();
+    };
 }
 
 void MainWindow::BuildStrip() {
@@ -148,6 +181,10 @@ void MainWindow::BuildLayersPanel() {
     auto* bar = new QToolBar(mLayers);
     bar->setObjectName(QStringLiteral("tbLyr"));
     bar->setGeometry(0, 0, MainLayout::kPanelWidth, MainLayout::kLayerToolBarHeight);
+    FillLayerToolBar(bar, [this](LayerCommand command) {
+        RunLayerCommand(*mEditor, command);
+        SyncFromModel();
+    });
     mLayersBack = Area(QStringLiteral("picLayersBack"), mLayers, 0x0080C0FF);
     mLayerHighlight = new QWidget(mLayersBack);
     mLayerHighlight->setObjectName(QStringLiteral("shpLyrSel"));
@@ -157,7 +194,7 @@ void MainWindow::BuildLayersPanel() {
             QStringLiteral("picLyr(%1)").arg(l), [this, l] { return &mEditor->picLyr[l]; },
             mLayersBack);
         connect(view, &SurfaceView::clicked, this, [this, l] {
-            mEditor->mLayer = l;
+            SelectLayer(*mEditor, l);
             if (mEditor->canvasVisible) mCanvas->setFocus();
             SyncFromModel();
         });
@@ -183,6 +220,7 @@ void MainWindow::BuildBrushesPanel() {
     mBrushTabs->setObjectName(QStringLiteral("tabBrushes"));
     mBrushTabs->addTab(QStringLiteral("画笔"));
     mBrushTabs->addTab(QStringLiteral("画刷"));
+    mBrushTabsView = new BrushTabs(*mEditor, mBrushTabs, mBrushes, [this] { SyncFromModel(); });
 }
 
 void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
@@ -364,6 +402,9 @@ void MainWindow::SyncFromModel() {
     SyncStrip();
     SyncLayersPanel();
     mCanvas->SyncFromModel();
+    mToolColumn->SyncFromModel();
+    mColourControls->SyncFromModel();
+    mBrushTabsView->SyncFromModel();
     if (windowTitle() != mEditor->title) setWindowTitle(mEditor->title);
 }
 

@@ -18,8 +18,11 @@ class QTabBar;
 
 namespace pictavo {
 
+class BrushTabs;
 class CanvasWidget;
+class ColourControls;
 class SurfaceView;
+class ToolColumn;
 
 // frmMain: a thin wiring of widgets to the Editor. Widgets show what the model owns and
 // forward events to core handlers; after every handler SyncFromModel mirrors the model.
@@ -47,6 +50,7 @@ protected:
 
 private:
     void BuildAreas();
+    void WireCanvas();
     void BuildStrip();
     void BuildLayersPanel();
     void BuildBrushesPanel();
@@ -86,6 +90,9 @@ private:
     QWidget* mBrushes = nullptr;
     QTabBar* mBrushTabs = nullptr;
     QWidget* mFrame1 = nullptr;
+    ToolColumn* mToolColumn = nullptr;
+    ColourControls* mColourControls = nullptr;
+    BrushTabs* mBrushTabsView = nullptr;
 };
 
 }  // namespace pictavo

@@ -1,0 +1,154 @@
+#include "colour/ui/colour_controls.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "colour/colour_state.h"
+#include "colour/ui/gradient_bar_view.h"
+#include "shell/editor.h"
+#include "tools/ui/pixel_art.h"
+
+namespace pictavo {
+
+namespace {
+constexpr int kBarLeft = 8;
+constexpr int kBarTop = 6;
+constexpr int kBarGap = 24;
+constexpr int kReadoutLeft = 272;
+
+void SetColour(QWidget* w, QPalette::ColorRole role, Colour c) {
+    QPalette pal = w->palette();
+    if (pal.color(role) == QColor(ToQRgb(c))) return;
+    pal.setColor(role, QColor(ToQRgb(c)));
+    w->setPalette(pal);
+}
+
+QFrame* Swatch(const QString& name, const QString& tip, QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setAccessibleName(name);
+    frame->setToolTip(tip);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+// The swap glyph: the "q" of the Webdings symbol font where it is installed, else a double
+// arrow of our own.
+QLabel* SwapGlyph(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("lblSwitch"));
+    label->setAccessibleName(QStringLiteral("lblSwitch"));
+    label->setAlignment(Qt::AlignCenter);
+    if (QFontDatabase::families().contains(QStringLiteral("Webdings"))) {
+        label->setFont(QFont(QStringLiteral("Webdings"), 12));
+        label->setText(QStringLiteral("q"));
+        return label;
+    }
+    label->setPixmap(PixelArt({
+        "................",
+        "....kk..........",
+        "...kkk..........",
+        "..kkkkkkkkkk....",
+        "...kkk.....k....",
+        "....kk.....k....",
+        "...........k....",
+        "...........k....",
+        "...........k....",
+        "........kkkkkkk.",
+        ".........kkkkk..",
+        "..........kkk...",
+        "...........k....",
+        "................",
+    }));
+    return label;
+}
+}  // namespace
+
+ColourControls::ColourControls(Editor& editor, QWidget* client, QWidget* frame1,
+                               std::function<void()> changed)
+    : QObject(client), mEditor(editor), mChanged(std::move(changed)) {
+    BuildSwatches(client);
+    BuildBarsAndReadouts(frame1);
+}
+
+void ColourControls::BuildSwatches(QWidget* client) {
+    // Made right first so that the left-button swatch lies on top where they overlap.
+    mSwatches[2] =
+        Swatch(QStringLiteral("picClr(2)"), QStringLiteral("Right Button Color"), client);
+    mSwatches[1] = Swatch(QStringLiteral("picClr(1)"), QStringLiteral("Left Button Color"), client);
+    mSwitch = SwapGlyph(client);
+    mTrans = Swatch(QStringLiteral("picTrans"), QStringLiteral("Transparent Color"), client);
+    mTrans->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SetColour(mTrans, QPalette::Window, kTransparent);
+    for (QWidget* w : {static_cast<QWidget*>(mSwatches[1]), static_cast<QWidget*>(mSwatches[2]),
+                       static_cast<QWidget*>(mSwitch), static_cast<QWidget*>(mTrans)})
+        w->installEventFilter(this);
+}
+
+void ColourControls::BuildBarsAndReadouts(QWidget* frame1) {
+    for (int bar = 1; bar <= 2; ++bar) {
+        auto* frame = new QFrame(frame1);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(2);
+        frame->setGeometry(kBarLeft, kBarTop + (bar - 1) * kBarGap, 257, 20);
+        mBars[bar] = new GradientBarView(mEditor, bar, mChanged, frame);
+        mBars[bar]->move(2, 2);
+    }
+    const Colour backgrounds[] = {0x00C0C0FF, 0x00C0FFC0, 0x00FFC0C0, kWhite};
+    const QRect places[] = {{kReadoutLeft, kBarTop, 40, 20},
+                            {kReadoutLeft + 44, kBarTop, 40, 20},
+                            {kReadoutLeft + 88, kBarTop, 40, 20},
+                            {kReadoutLeft, kBarTop + kBarGap, 128, 20}};
+    for (int i = 0; i < 4; ++i) {
+        auto* edit = new QLineEdit(frame1);
+        edit->setObjectName(QStringLiteral("txtClr(%1)").arg(i));
+        edit->setReadOnly(true);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setGeometry(places[i]);
+        SetColour(edit, QPalette::Base, backgrounds[i]);
+        mReadouts[i] = edit;
+    }
+    mReadouts[0]->setAccessibleName(QStringLiteral("Red"));
+    mReadouts[1]->setAccessibleName(QStringLiteral("Green"));
+    mReadouts[2]->setAccessibleName(QStringLiteral("Blue"));
+    mReadouts[3]->setAccessibleName(QStringLiteral("RRGGBB"));
+}
+
+void ColourControls::SyncFromModel() {
+    const MainLayout& l = mEditor.layout;
+    mSwatches[1]->setGeometry(l.picClr1);
+    mSwatches[2]->setGeometry(l.picClr2);
+    mSwitch->setGeometry(l.lblSwitch);
+    mTrans->setGeometry(l.picTrans);
+    for (int slot = 1; slot <= 2; ++slot)
+        SetColour(mSwatches[slot], QPalette::Window, mEditor.picClr[slot]);
+    for (int bar = 1; bar <= 2; ++bar) {
+        const Surface& s = mEditor.picClrSel[bar];
+        mBars[bar]->resize(s.Width(), s.Height());
+        mBars[bar]->SyncFromModel();
+    }
+    for (int i = 0; i < 4; ++i)
+        if (mReadouts[i]->text() != mEditor.txtClr[i]) mReadouts[i]->setText(mEditor.txtClr[i]);
+}
+
+bool ColourControls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
+    if (watched == mSwatches[1] || watched == mSwatches[2]) {
+        ClickSwatch(mEditor, watched == mSwatches[1] ? 1 : 2);
+    } else if (watched == mSwitch) {
+        SwapColours(mEditor);
+    } else if (watched == mTrans) {
+        ClickTransparent(mEditor);
+    } else {
+        return QObject::eventFilter(watched, event);
+    }
+    mChanged();
+    return true;
+}
+
+}  // namespace pictavo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QObject>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace pictavo {
+
+class Editor;
+class GradientBarView;
+
+// The colour widgets: swatches picClr(1), picClr(2), the swap glyph lblSwitch and the
+// transparent swatch picTrans in the tool column; the gradient bars picClrSel(1), picClrSel(2)
+// and the read-outs txtClr(0..3) in the colour bar Frame1.
+class ColourControls : public QObject {
+    Q_OBJECT
+public:
+    ColourControls(Editor& editor, QWidget* client, QWidget* frame1, std::function<void()> changed);
+    void SyncFromModel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildSwatches(QWidget* client);
+    void BuildBarsAndReadouts(QWidget* frame1);
+
+    Editor& mEditor;
+    std::function<void()> mChanged;
+    std::array<QFrame*, 3> mSwatches{};
+    QLabel* mSwitch = nullptr;
+    QFrame* mTrans = nullptr;
+    std::array<GradientBarView*, 3> mBars{};
+    std::array<QLineEdit*, 4> mReadouts{};
+};
+
+}  // namespace pictavo

@@ -1,0 +1,41 @@
+#include "colour/ui/gradient_bar_view.h"
+
+#include <QMouseEvent>
+
+#include "colour/colour_state.h"
+#include "shell/editor.h"
+
+namespace pictavo {
+
+namespace {
+// Buttons as the core counts them: 1 left, 2 right, 4 middle, added when held together.
+int ButtonMask(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+}  // namespace
+
+GradientBarView::GradientBarView(Editor& editor, int bar, std::function<void()> changed,
+                                 QWidget* parent)
+    : SurfaceView(
+          QStringLiteral("picClrSel(%1)").arg(bar),
+          [&editor, bar] { return &editor.picClrSel[bar]; }, parent),
+      mEditor(editor),
+      mBar(bar),
+      mChanged(std::move(changed)) {}
+
+void GradientBarView::mousePressEvent(QMouseEvent* event) {
+    Pick(event->button(), event->position());
+}
+
+void GradientBarView::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton) Pick(event->buttons(), event->position());
+}
+
+void GradientBarView::Pick(Qt::MouseButtons buttons, QPointF pos) {
+    PickFromGradientBar(mEditor, mBar, ButtonMask(buttons), int(std::floor(pos.x())),
+                        int(std::floor(pos.y())));
+    mChanged();
+}
+
+}  // namespace pictavo

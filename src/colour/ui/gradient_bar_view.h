@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "shell/ui/surface_view.h"
+
+namespace pictavo {
+
+class Editor;
+
+// The inside of a gradient bar picClrSel(bar): presses and drags with a button held pick the
+// colour under the pointer for that button.
+class GradientBarView : public SurfaceView {
+    Q_OBJECT
+public:
+    GradientBarView(Editor& editor, int bar, std::function<void()> changed, QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void Pick(Qt::MouseButtons buttons, QPointF pos);
+
+    Editor& mEditor;
+    int mBar;
+    std::function<void()> mChanged;
+};
+
+}  // namespace pictavo

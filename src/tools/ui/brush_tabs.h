@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+class QTabBar;
+class QWidget;
+
+namespace pictavo {
+
+class Editor;
+
+// The tab strip tabBrushes switching the areas of the two brush browsers cbPens and cbBox,
+// which lie on the same spot.
+class BrushTabs : public QObject {
+    Q_OBJECT
+public:
+    BrushTabs(Editor& editor, QTabBar* tabs, QWidget* picBrushes, std::function<void()> changed);
+    void SyncFromModel();
+
+private:
+    Editor& mEditor;
+    QWidget* mPens;
+    QWidget* mBox;
+};
+
+}  // namespace pictavo

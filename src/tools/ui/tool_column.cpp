@@ -1,0 +1,120 @@
+#include "tools/ui/tool_column.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "shell/editor.h"
+#include "tools/tool_set.h"
+#include "tools/ui/tool_pictures.h"
+
+namespace pictavo {
+
+namespace {
+constexpr int kButtonWidth = 30;
+constexpr int kButtonHeight = 26;
+constexpr int kStripTop = 4;
+
+// frmText stands here until the text tool brings its own dialog: it shows the icon it was
+// opened with.
+void ShowTextDialog(QWidget* parent, const Surface& icon) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("frmText"));
+    dialog.setWindowTitle(QStringLiteral("文本"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* preview = new QLabel(&dialog);
+    preview->setPixmap(QPixmap::fromImage(icon.GetPicture().ToImage(icon.BackColor())));
+    layout->addWidget(preview);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+}  // namespace
+
+ToolStripView::ToolStripView(Editor& editor, int strip, std::function<void()> changed,
+                             QWidget* parent)
+    : QWidget(parent),
+      mEditor(editor),
+      mStrip(strip),
+      mPicture(StripPicture(strip)),
+      mChanged(std::move(changed)) {
+    const QString name = QStringLiteral("picToolSel(%1)").arg(strip);
+    setObjectName(name);
+    setAccessibleName(name);
+    setMouseTracking(true);
+    resize(mPicture.size());
+    hide();
+}
+
+void ToolStripView::SyncFromModel() {
+    setVisible(mEditor.shownToolStrip == mStrip);
+    move(mEditor.toolStripLeft, kStripTop);
+    update();
+}
+
+void ToolStripView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, mPicture);
+    p.setPen(QColor(255, 0, 0));
+    p.setBrush(Qt::NoBrush);
+    const QPoint marker = mEditor.shpToolSel[mStrip];
+    p.drawRect(marker.x(), marker.y(), kStripCell - 1, kStripCell - 1);
+}
+
+void ToolStripView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    PressToolStrip(mEditor, mStrip, pos.x(), pos.y());
+    mChanged();
+}
+
+void ToolStripView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const QString tip = StripToolTip(mStrip, pos.x(), pos.y());
+    if (tip != toolTip()) {
+        setToolTip(tip);
+        if (QToolTip::isVisible()) QToolTip::showText(event->globalPosition().toPoint(), tip, this);
+    }
+}
+
+ToolColumn::ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra,
+                       std::function<void()> changed)
+    : QObject(tbTools), mEditor(editor), mParent(tbTools), mChanged(std::move(changed)) {
+    for (int position = 1; position <= kToolButtons; ++position) {
+        const ToolButton model = ToolBarButton(position);
+        auto* button = new QToolButton(tbTools);
+        button->setObjectName(QStringLiteral("tbTools(%1)").arg(position));
+        button->setToolTip(QString::fromUtf8(model.toolTip));
+        button->setAccessibleName(button->toolTip());
+        button->setProperty("tag", QString::number(model.tag));
+        button->setIcon(ToolButtonPicture(position));
+        button->setIconSize(QSize(16, 16));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setGeometry((position - 1) % 2 * kButtonWidth, (position - 1) / 2 * kButtonHeight,
+                            kButtonWidth, kButtonHeight);
+        connect(button, &QToolButton::clicked, this, [this, position] { Click(position); });
+        mButtons.push_back(button);
+    }
+    for (int strip : {1, 3, 5, 10})
+        mStrips[strip] = new ToolStripView(editor, strip, mChanged, picExtra);
+}
+
+void ToolColumn::Click(int position) {
+    const ToolBarResult result = ClickToolBar(mEditor, position);
+    mChanged();
+    if (result == ToolBarResult::OpenTextDialog)
+        ShowTextDialog(mParent->window(), mEditor.CurrentIcon().picIcon);
+}
+
+void ToolColumn::SyncFromModel() {
+    for (int i = 0; i < kToolButtons; ++i) mButtons[i]->setChecked(mEditor.tbToolsPressed == i + 1);
+    for (auto& [strip, view] : mStrips) view->SyncFromModel();
+}
+
+}  // namespace pictavo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QImage>
+#include <QWidget>
+
+class QToolButton;
+
+namespace pictavo {
+
+class Editor;
+
+// picToolSel(n): the strip's picture with its red marker; presses and moves go to the core.
+class ToolStripView : public QWidget {
+    Q_OBJECT
+public:
+    ToolStripView(Editor& editor, int strip, std::function<void()> changed, QWidget* parent);
+    void SyncFromModel();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Editor& mEditor;
+    int mStrip;
+    QImage mPicture;
+    std::function<void()> mChanged;
+};
+
+// The tool bar tbTools with its eight buttons, and the option strips in picExtra.
+class ToolColumn : public QObject {
+    Q_OBJECT
+public:
+    ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra, std::function<void()> changed);
+    void SyncFromModel();
+
+private:
+    void Click(int position);
+
+    Editor& mEditor;
+    QWidget* mParent;
+    std::function<void()> mChanged;
+    std::vector<QToolButton*> mButtons;
+    std::map<int, ToolStripView*> mStrips;
+};
+
+}  // namespace pictavo

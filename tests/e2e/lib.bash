@@ -1,0 +1,68 @@
+# Shared steps of the end-to-end tests: a private X server, the editor started in a fresh app
+# folder, screenshots and pixel reads.
+TMPDIR_E2E=$(mktemp -d)
+export PICTAVO_HOME="$TMPDIR_E2E/app"
+mkdir -p "$PICTAVO_HOME"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cleanup() {
+    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$TMPDIR_E2E"
+}
+trap cleanup EXIT
+
+start_display() {
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+        kill "$XVFB_PID" 2>/dev/null || true
+    done
+    fail "no X server"
+}
+
+start_editor() {
+    start_display
+    QT_QPA_PLATFORM=xcb "$1/pictavo" >"$TMPDIR_E2E/app.log" 2>&1 &
+    APP_PID=$!
+    WIN=""
+    for _ in $(seq 100); do
+        WIN=$(xdotool search --onlyvisible --name "^无标题 - Pictavo$" 2>/dev/null | head -n 1) || true
+        [ -n "$WIN" ] && break
+        sleep 0.1
+    done
+    [ -n "$WIN" ] || fail "no window titled 无标题 - Pictavo"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$WIN" | sed 's/^/WIN_/')"
+    # The client area starts below the menu bar.
+    MENU_H=$(menu_height)
+}
+
+shot() { import -window root "$1"; }
+
+# "r,g,b" of one screen pixel of a screenshot.
+pixel() {
+    convert "$1" -format "%[fx:int(255*u.p{$2,$3}.r)],%[fx:int(255*u.p{$2,$3}.g)],%[fx:int(255*u.p{$2,$3}.b)]" info:
+}
+
+# The menu bar ends where the editor area's grey begins, left of the canvas.
+menu_height() {
+    local png="$TMPDIR_E2E/menu.png"
+    shot "$png"
+    for y in $(seq 10 60); do
+        [ "$(pixel "$png" $((WIN_X + 66)) $((WIN_Y + y)))" = "128,128,128" ] && { echo "$y"; return; }
+    done
+    echo 25
+}
+
+wait_gone() {
+    for _ in $(seq 50); do
+        kill -0 "$APP_PID" 2>/dev/null || { APP_PID=""; return 0; }
+        sleep 0.1
+    done
+    fail "the editor did not quit"
+}

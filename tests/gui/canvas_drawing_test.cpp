@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "document/surface.h"
+#include "shell/ui/canvas_widget.h"
+#include "shell/ui/main_window.h"
+
+namespace pictavo {
+namespace {
+
+// A real drag on the canvas widget reaches the core handlers and lands in the layer.
+TEST(CanvasWidgetDrawing, LineDraggedWithTheMouseIsSavedInTheLayer) {
+    QTemporaryDir home;
+    qputenv("PICTAVO_HOME", home.path().toUtf8());
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Editor& editor = window.editor();
+    editor.mToolType = 10;
+    CanvasWidget* canvas = window.canvas();
+    const int z = editor.mZoom;
+    auto at = [z](int px, int py) { return QPoint(px * z + z / 2, py * z + z / 2); };
+
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at(2, 5));
+    for (int px = 3; px <= 12; ++px) QTest::mouseMove(canvas, at(px, 5));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at(12, 5));
+
+    const QString path = home.filePath(QStringLiteral("layer.bmp"));
+    ASSERT_TRUE(Surface::SavePicture(editor.picLyr[0].Snapshot(), path));
+    const Picture saved = Surface::ReadPicture(path);
+    ASSERT_EQ(saved.Width(), 32);
+    for (int x = 0; x < 32; ++x)
+        EXPECT_EQ(saved.Pixel(x, 5), x >= 2 && x <= 12 ? kBlack : kTransparent) << x;
+    EXPECT_EQ(saved.Pixel(7, 4), kTransparent);
+    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("untitled - Pictavo [12, 5]"));
+    QTest::mouseMove(canvas, at(3, 7));  // the title shows the mark from the next move on
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("untitled * - Pictavo [3, 7]"));
+}
+
+// Holding Shift during a box drag squares the box.
+TEST(CanvasWidgetDrawing, ShiftKeyHeldDuringADragSquaresTheBox) {
+    QTemporaryDir home;
+    qputenv("PICTAVO_HOME", home.path().toUtf8());
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Editor& editor = window.editor();
+    editor.mToolType = 4;
+    CanvasWidget* canvas = window.canvas();
+    const int z = editor.mZoom;
+    auto at = [z](int px, int py) { return QPoint(px * z + z / 2, py * z + z / 2); };
+
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at(1, 1));
+    QTest::keyPress(canvas, Qt::Key_Shift);
+    QTest::mouseMove(canvas, at(4, 9));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ShiftModifier, at(4, 9));
+    QTest::keyRelease(canvas, Qt::Key_Shift);
+
+    EXPECT_EQ(editor.picLyr[0].GetPixel(4, 4), kBlack);
+    EXPECT_EQ(editor.picLyr[0].GetPixel(4, 5), kTransparent);
+    EXPECT_EQ(editor.mKeyDown, 0);
+}
+
+}  // namespace
+}  // namespace pictavo

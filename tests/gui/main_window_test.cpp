@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "shell/ui/canvas_widget.h"
+#include "shell/ui/main_window.h"
+
+using namespace pictavo;
+
+namespace {
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(appDir.isValid());
+        qputenv("PICTAVO_HOME", appDir.path().toUtf8());
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override { qunsetenv("PICTAVO_HOME"); }
+
+    QTemporaryDir appDir;
+    std::unique_ptr<MainWindow> window;
+};
+}  // namespace
+
+TEST_F(MainWindowTest, OpensWithTitleSizeStripAndCanvas) {
+    EXPECT_EQ(window->windowTitle(), "无标题 - Pictavo");
+    EXPECT_EQ(window->size(), QSize(726, 529));
+    EXPECT_EQ(window->canvas()->size(), QSize(320, 320));
+    auto* label = window->findChild<QLabel*>("txtIcon(0)");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "无标题\n32x32");
+    EXPECT_EQ(window->canvas()->accessibleName(), "picEdit");
+}
+
+TEST_F(MainWindowTest, MenusCarryCaptionsShortcutsAndCheckMarks) {
+    QStringList tops;
+    for (QAction* a : window->menuBar()->actions())
+        if (a->isVisible()) tops << a->text();
+    EXPECT_EQ(tops, QStringList({"文件", "编辑", "视图", "图像", "过滤器", "帮助"}));
+    struct Case {
+        const char* name;
+        const char* caption;
+        const char* key;
+    } cases[] = {{"mnuFileNew48", "48x48 Icon", "Ctrl+K"}, {"mnuFileSave", "保存", "Ctrl+S"},
+                 {"mnuFileExit", "退出", "Ctrl+Q"},        {"mnuEditDelete", "删除", "Del"},
+                 {"mnuViewZoomSize(5)", "500%", "F6"},     {"mnuViewGrid", "网格", "Ctrl+G"},
+                 {"mnuViewLayers", "图层", "Ctrl+L"},      {"mnuHelpAbout", "关于...", ""}};
+    for (const Case& c : cases) {
+        QAction* a = window->action(c.name);
+        ASSERT_NE(a, nullptr) << c.name;
+        EXPECT_EQ(a->text(), c.caption);
+        EXPECT_EQ(a->shortcut(), QKeySequence(c.key));
+    }
+    EXPECT_TRUE(window->action("mnuViewGrid")->isChecked());
+    EXPECT_TRUE(window->action("mnuViewZoomSize(10)")->isChecked());
+}
+
+TEST_F(MainWindowTest, ZoomMenuResizesTheCanvasWidget) {
+    window->action("mnuViewZoomSize(5)")->trigger();
+    EXPECT_EQ(window->canvas()->size(), QSize(160, 160));
+    EXPECT_TRUE(window->action("mnuViewZoomSize(5)")->isChecked());
+    EXPECT_FALSE(window->action("mnuViewZoomSize(10)")->isChecked());
+}
+
+TEST_F(MainWindowTest, HidingBothPanelsGivesTheCanvasTheWholeArea) {
+    window->action("mnuViewLayers")->trigger();
+    window->action("mnuViewBrushes")->trigger();
+    auto* layers = window->findChild<QWidget*>("picLayers");
+    auto* vs = window->findChild<QWidget*>("vsEdit");
+    EXPECT_FALSE(layers->isVisible());
+    auto* back = window->findChild<QWidget*>("picBack");
+    EXPECT_EQ(vs->geometry().right(), back->width() - 1);
+}
+
+TEST_F(MainWindowTest, ClickOnAStripPictureSelectsItsDocument) {
+    Editor& e = window->editor();
+    e.picLyr[0].SetPixel(0, 0, kBlack);
+    e.RunCommand("mnuViewGrid");
+    e.mLayer = 2;
+    window->SyncFromModel();
+    auto* icon = window->findChild<QWidget*>("picIcon(0)");
+    ASSERT_NE(icon, nullptr);
+    QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(e.mLayer, 0);
+    EXPECT_EQ(e.picLyr[0].GetPixel(0, 0), kBlack);
+}
