@@ -1,13 +1,184 @@
 #include "iconfile/document_commands.h"
 
+#include "document/canvas_view.h"
+#include "document/icon_documents.h"
+#include "iconfile/bmp_reader.h"
+#include "iconfile/icon_reader.h"
+#include "iconfile/layered_file.h"
+#include "iconfile/multi_icons.h"
 #include "shell/editor.h"
+#include "shell/ini.h"
+#include "shell/recent_files.h"
 
 namespace pictavo {
 
-bool SaveDocumentForClose(Editor&, int) {
-    // Until the icon writer is wired in, nothing can be saved, so the close is abandoned and
-    // the document stays open rather than being lost.
-    return false;
+namespace {
+const QString kOpenFilter = QStringLiteral(
+    "Icon Files (*.ico, *.cur)|*.ico;*.cur|Bitmap Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg|"
+    "GIF Files (*.gif)|*.gif|Pictavo (*.cci)|*.cci");
+
+// The texts of Open and of a recent file differ; both are kept as they are.
+struct IconMessages {
+    QString notAnIcon;
+    QString notAnIconTitle;
+    QString several;
+};
+const IconMessages kOpenMessages{QStringLiteral("图标文件无法被加载。"), QStringLiteral("错误"),
+                                 QStringLiteral("此文件包含多个图标。\r\n您要看全部文件？")};
+const IconMessages kRecentMessages{QStringLiteral("图标无法被加载。"), QStringLiteral("Error"),
+                                   QStringLiteral("此文件包含多个图标.\r\n您要全部查看吗?")};
+
+// The picture becomes the strip picture (masked pixels turn into the transparent colour),
+// layer 0 and the canvas.
+void ShowLoadedPicture(Editor& editor, const Picture& picture) {
+    IconDocument& doc = editor.CurrentIcon();
+    doc.picIcon.SetPicture(picture);
+    doc.picIcon.Commit();
+    editor.picLyr[0].SetPicture(doc.picIcon.GetPicture());
+    doc.picIcon.Refresh();
+    RepaintCanvas(editor);
+}
+
+void LoadFirstImage(Editor& editor, const IconFileInfo& info, const QString& path) {
+    AddRecentFile(editor, path);
+    CreateIconSlot(editor, info.Entries[0].Width);
+    ShowLoadedPicture(editor, info.Pictures[0]);
+    IconDocument& doc = editor.CurrentIcon();
+    doc.picIcon.Tag = path;
+    doc.txtIcon = IconCaption(ShortName(FileTitle(path).toLower()), doc.picIcon.Width(),
+                              doc.picIcon.Height());
+    doc.mOriginal = info.Pictures[0];
+}
+
+// Open and recent file, from the reading on. A file that is no icon, or whose first image
+// cannot be decoded, is refused with the message and adds no document.
+void OpenIconFile(Editor& editor, const QString& path, const IconMessages& texts) {
+    std::optional<IconFileInfo> info = ReadIconFile(path);
+    auto refuse = [&] {
+        editor.host.MessageBox(texts.notAnIcon, texts.notAnIconTitle, Buttons::Ok,
+                               MessageIcon::Critical);
+    };
+    if (!info || !info->Valid || info->Count == 0) return refuse();
+    if (info->Count != 1) {
+        const Answer answer = editor.host.MessageBox(texts.several, QStringLiteral("多个图标"),
+                                                     Buttons::YesNo, MessageIcon::Question);
+        if (answer == Answer::Yes) return ShowMultiIcons(editor, std::move(*info), path);
+    }
+    if (info->Pictures[0].IsEmpty()) return refuse();
+    LoadFirstImage(editor, *info, path);
+}
+
+// Bitmap, JPEG or GIF: a 32x32 document named "无标题" showing the picture at the top left.
+void OpenPictureFile(Editor& editor, const QString& path) {
+    const Picture picture = ReadPictureFile(path);
+    if (picture.IsEmpty()) {
+        editor.host.MessageBox(QStringLiteral("图像文件无法被加载。"), QStringLiteral("错误"),
+                               Buttons::Ok, MessageIcon::Critical);
+        return;
+    }
+    CreateIconSlot(editor, 32);
+    ShowLoadedPicture(editor, picture);
+}
+
+// The drop takes the icon the file starts with, or whatever the picture readers make of it.
+Picture DroppedPicture(const QString& path) {
+    const std::optional<IconFileInfo> info = ReadIconFile(path);
+    if (info && info->Valid && info->Count > 0 && !info->Pictures[0].IsEmpty())
+        return info->Pictures[0];
+    return ReadPictureFile(path);
+}
+
+bool IsOpen(Editor& editor) {
+    return !editor.CurrentIcon().picIcon.Tag.isEmpty();
+}
+}  // namespace
+
+void NewIcon(Editor& editor, int size) {
+    CreateIconSlot(editor, size);
+    editor.CurrentIcon().mOriginal = Picture();
+}
+
+void OpenFile(Editor& editor) {
+    const auto choice = editor.host.OpenFileDialog(QStringLiteral("打开"), kOpenFilter, 1);
+    if (!choice) return;
+    switch (choice->filterIndex) {
+        case 1:
+            return OpenIconFile(editor, choice->path, kOpenMessages);
+        case 2:
+        case 3:
+        case 4:
+            return OpenPictureFile(editor, choice->path);
+        case 5:
+            OpenLayered(editor, choice->path);
+            return;
+        default:
+            return;
+    }
+}
+
+void OpenRecentFile(Editor& editor, int k) {
+    const QStringList paths = RecentFiles(editor);
+    if (k < 0 || k >= paths.size()) return;
+    const QString path = paths[k];
+    if (!FileExists(path)) {
+        editor.host.MessageBox(path + QStringLiteral("\r\n不存在"), QStringLiteral("文件错误"),
+                               Buttons::Ok, MessageIcon::Information);
+        return;
+    }
+    OpenIconFile(editor, path, kRecentMessages);
+}
+
+void DropFile(Editor& editor, const QString& path) {
+    if (!path.endsWith(QLatin1String(".ico"), Qt::CaseSensitive)) return;
+    const std::optional<int> width = PeekIconWidth(path);
+    if (!width) return;
+    AddRecentFile(editor, path);
+    CreateIconSlot(editor, *width == -1 ? 32 : *width);
+    const Picture picture = DroppedPicture(path);
+    ShowLoadedPicture(editor, picture);
+    IconDocument& doc = editor.CurrentIcon();
+    doc.picIcon.Tag = path;
+    doc.txtIcon = IconCaption(FileTitle(path), doc.picIcon.Width(), doc.picIcon.Height());
+    doc.mOriginal = picture;
+}
+
+void CloseIcon(Editor& editor) {
+    if (!IsOpen(editor)) return;
+    IconDocument& doc = editor.CurrentIcon();
+    if (doc.mModified) {
+        const Answer answer = editor.host.MessageBox(
+            FileTitle(doc.picIcon.Tag) + QStringLiteral(" 已经变化.\r\n您是否需要保存？"),
+            QStringLiteral("保存"), Buttons::YesNoCancel, MessageIcon::Question);
+        if (answer == Answer::Cancel) return;
+        if (answer == Answer::Yes && !SaveDocumentForClose(editor, editor.mCurrIcon)) return;
+    }
+    editor.picEdit.Tag.clear();
+    editor.canvasVisible = false;
+    doc.picIcon.Tag.clear();
+    doc.visible = false;
+    doc.txtIcon.clear();
+    RestackStrip(editor);
+    doc.mOriginal = Picture();
+    for (int slot = 0; slot < Editor::kSlots; ++slot) {
+        editor.picLyr[slot].EmptyPicture();
+        editor.mLayerStore[editor.mCurrIcon][slot] = Picture();
+    }
+}
+
+void RegisterFileCommands(CommandTable& table) {
+    table["mnuFileNew48"] = [](Editor& e, int) { NewIcon(e, 48); };
+    table["mnuFileNew32"] = [](Editor& e, int) { NewIcon(e, 32); };
+    table["mnuFileNew16"] = [](Editor& e, int) { NewIcon(e, 16); };
+    table["mnuFileOpen"] = [](Editor& e, int) { OpenFile(e); };
+    table["mnuFileRecentFiles"] = [](Editor& e, int k) { OpenRecentFile(e, k); };
+    table["mnuFileSave"] = [](Editor& e, int) {
+        if (IsOpen(e)) SaveIcon(e, e.mCurrIcon);
+    };
+    table["mnuFileSaveAs"] = [](Editor& e, int) {
+        if (IsOpen(e)) SaveIconAs(e, e.mCurrIcon);
+    };
+    table["mnuFileSaveAllAs"] = [](Editor& e, int) { SaveAllAs(e); };
+    table["mnuFileClose"] = [](Editor& e, int) { CloseIcon(e); };
 }
 
 }  // namespace pictavo

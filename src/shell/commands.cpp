@@ -2,6 +2,7 @@
 
 #include "document/undo.h"
 #include "filter/filter_runner.h"
+#include "iconfile/document_commands.h"
 #include "shell/editor.h"
 
 namespace pictavo {
@@ -10,6 +11,7 @@ void RegisterCommands(Editor& editor) {
     RegisterViewCommands(editor.commands);
     RegisterUndoCommands(editor.commands);
     RegisterFilterCommands(editor.commands);
+    RegisterFileCommands(editor.commands);
 }
 
 }  // namespace pictavo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <QRect>
@@ -97,6 +98,10 @@ public:
     CommandTable commands;
     enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
     WindowState windowState = WindowState::Normal;
+
+    // frmMIcons: shows the multi-image chooser for gIconFileInfo modally and returns the
+    // indices of the checked rows after OK, nothing after Cancel. Unset, nothing is chosen.
+    std::function<std::vector<int>()> frmMIcons;
 
     IconDocument& CurrentIcon() { return icons[mCurrIcon]; }
     Surface& CurrentLayer() { return picLyr[mLayer]; }

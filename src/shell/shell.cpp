@@ -11,6 +11,7 @@
 #include "iconfile/document_commands.h"
 #include "shell/app_folder.h"
 #include "shell/editor.h"
+#include "shell/preferences.h"
 
 namespace pictavo {
 
@@ -67,9 +68,9 @@ QStringList ListFolder(const QString& folder, const QString& pattern) {
 }
 
 void StartUp(Editor& editor) {
+    // The first document is part of the window itself; the preferences then zoom its canvas.
     SetUpFirstDocument(editor);
-    LayoutBack(editor.layout);
-    Zoom(editor, 10);
+    LoadPreferences(editor);
     SetUpColourBar(editor);
     editor.CurrentIcon().picIcon.Commit();
     DrawGrid(editor);
@@ -89,6 +90,7 @@ void StartUp(Editor& editor) {
 }
 
 bool CloseRequest(Editor& editor) {
+    SavePreferences(editor);
     for (int i = 0; i < int(editor.icons.size()); ++i) {
         const IconDocument& doc = editor.icons[i];
         if (doc.picIcon.Tag.isEmpty() || !doc.mModified) continue;

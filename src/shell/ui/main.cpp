@@ -6,6 +6,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pictavo"));
     pictavo::MainWindow window;
-    window.show();
+    window.ShowInSavedState();
     return app.exec();
 }

@@ -15,6 +15,8 @@
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "document/ui/layer_tool_bar.h"
+#include "iconfile/document_commands.h"
+#include "iconfile/ui/multi_icons_dialog.h"
 #include "shell/shell.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/app_icon.h"
@@ -70,6 +72,11 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(AppIcon());
     BuildAreas();
+    mEditor->frmMIcons = [this] { return RunMultiIconsDialog(gIconFileInfo, this); };
+    mCanvas->onDrop = [this](const QString& path) {
+        DropFile(*mEditor, path);
+        SyncFromModel();
+    };
     StartUp(*mEditor);
     resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
     setMinimumSize(MainLayout::kMinClientWidth, MainLayout::kMinClientHeight);
@@ -81,6 +88,17 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::ShowInSavedState() {
+    switch (mEditor->windowState) {
+        case Editor::WindowState::Minimised:
+            return showMinimized();
+        case Editor::WindowState::Maximised:
+            return showMaximized();
+        case Editor::WindowState::Normal:
+            return show();
+    }
+}
 
 QAction* MainWindow::action(const QString& name) const {
     auto it = mActions.find(name);

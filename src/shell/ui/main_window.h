@@ -36,6 +36,9 @@ public:
     CanvasWidget* canvas() const { return mCanvas; }
     QAction* action(const QString& name) const;
 
+    // Shows the window normal, minimised or maximised, as the preferences left it.
+    void ShowInSavedState();
+
     // Mirrors the model into the widgets: geometry, menus, title, pictures.
     void SyncFromModel();
 

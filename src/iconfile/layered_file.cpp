@@ -1,0 +1,86 @@
+#include "iconfile/layered_file.h"
+
+#include <QFile>
+
+#include "document/icon_documents.h"
+#include "document/surface.h"
+#include "iconfile/atomic_write.h"
+#include "iconfile/bmp_reader.h"
+#include "shell/editor.h"
+
+namespace pictavo {
+
+namespace {
+constexpr qsizetype kBmpSizeField = 2;
+
+Picture LayerPicture(Editor& editor, int icon, int layer) {
+    if (icon == editor.mCurrIcon) {
+        editor.picLyr[layer].Commit();
+        return editor.picLyr[layer].GetPicture();
+    }
+    const Picture& stored = editor.mLayerStore[icon][layer];
+    if (!stored.IsEmpty()) return stored;
+    // A layer never drawn on is plain transparent colour at the document's size.
+    const Surface& strip = editor.icons[icon].picIcon;
+    return Surface(strip.Width(), strip.Height(), kTransparent).Snapshot();
+}
+
+// Where the part starting at `from` ends: after its BMP file when the declared size lands on
+// a separator or the end, else at the next separator.
+qsizetype PartEnd(const QByteArray& file, qsizetype from) {
+    if (file.size() - from >= 6 && file[from] == 'B' && file[from + 1] == 'M') {
+        const QByteArrayView field = QByteArrayView(file).sliced(from + kBmpSizeField, 4);
+        const qsizetype size = qsizetype(uint8_t(field[0])) | qsizetype(uint8_t(field[1])) << 8 |
+                               qsizetype(uint8_t(field[2])) << 16 |
+                               qsizetype(uint8_t(field[3])) << 24;
+        const qsizetype end = from + size;
+        if (size >= 6 && end <= file.size() &&
+            (end == file.size() || QByteArrayView(file).sliced(end).startsWith(kLayeredSeparator)))
+            return end;
+    }
+    const qsizetype next = file.indexOf(kLayeredSeparator, from);
+    return next < 0 ? file.size() : next;
+}
+}  // namespace
+
+QByteArray EncodeLayered(Editor& editor, int icon) {
+    QByteArray out(kLayeredMagic.data(), kLayeredMagic.size());
+    for (int layer = 0; layer < Editor::kLayers; ++layer) {
+        if (layer > 0) out.append(kLayeredSeparator);
+        out.append(Surface::EncodeBmp(LayerPicture(editor, icon, layer)));
+    }
+    return out;
+}
+
+QList<QByteArray> SplitLayered(const QByteArray& file) {
+    QList<QByteArray> parts;
+    qsizetype at = std::min<qsizetype>(kLayeredMagic.size(), file.size());
+    while (true) {
+        const qsizetype end = PartEnd(file, at);
+        parts << file.mid(at, end - at);
+        if (end >= file.size()) break;
+        at = end + kLayeredSeparator.size();
+    }
+    return parts;
+}
+
+bool SaveLayered(Editor& editor, int icon, const QString& path) {
+    return WriteWholeFile(path, EncodeLayered(editor, icon));
+}
+
+bool OpenLayered(Editor& editor, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QList<QByteArray> parts = SplitLayered(file.readAll());
+    CreateIconSlot(editor, 32);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i >= Editor::kSlots) return false;
+        const Picture picture = DecodePicture(parts[i]);
+        if (picture.IsEmpty()) return false;
+        editor.picLyr[i].SetPicture(picture);
+    }
+    RefreshIcon(editor);
+    return true;
+}
+
+}  // namespace pictavo

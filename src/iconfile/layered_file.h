@@ -1,0 +1,43 @@
+#pragma once
+
+// The layered file (.cci) keeps the five layers of a document:
+//   "CCI", then the five layers as complete BMP files (layer 0 first, as Surface::EncodeBmp
+//   writes them), joined by the 7-byte separator "&image&".
+// Nothing else is stored: no visibility, undo copies, name or transparent colour.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+namespace pictavo {
+
+class Editor;
+
+inline constexpr QByteArrayView kLayeredMagic = "CCI";
+inline constexpr QByteArrayView kLayeredSeparator = "&image&";
+
+// The bytes of document `icon`'s five layers (its working layers when current, else its
+// stored ones).
+QByteArray EncodeLayered(Editor& editor, int icon);
+
+// The parts after the first three bytes, split at the separators. A part that starts with a
+// BMP header whose file size ends right before a separator (or the end) is taken whole, so
+// pixel bytes that happen to spell the separator never cut a layer; other parts end at the
+// next separator.
+QList<QByteArray> SplitLayered(const QByteArray& file);
+
+// Save layered: writes EncodeLayered atomically to `path`. The document's name, caption and
+// modified flag stay as they were. False when the file could not be written.
+bool SaveLayered(Editor& editor, int icon, const QString& path);
+
+// Open layered, into a new 32x32 document named "无标题":
+//   1. reads the file (nothing happens when it cannot be read);
+//   2. creates the document;
+//   3. puts part i into working layer i at the top left (parts 5-9 go to the undo copies);
+//   4. refreshes the icon and the canvas.
+// A part that is no readable picture, or an eleventh part, ends the command before step 4;
+// the parts loaded before stay. False then.
+bool OpenLayered(Editor& editor, const QString& path);
+
+}  // namespace pictavo

@@ -1,0 +1,108 @@
+#include "shell/preferences.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "document/canvas_view.h"
+#include "shell/app_folder.h"
+#include "shell/editor.h"
+#include "shell/ini.h"
+#include "shell/recent_files.h"
+
+namespace pictavo {
+
+namespace {
+const QString kSection = QStringLiteral("Main");
+
+// A value that reads as a number, rounded to the nearest whole number (halves to even), when
+// it lies within [low, high]; nothing for text, empty values and numbers that do not fit.
+std::optional<int64_t> WholeValue(const QString& text, int64_t low, int64_t high) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    const double whole = std::nearbyint(value);
+    if (whole < double(low) || whole > double(high)) return std::nullopt;
+    return int64_t(whole);
+}
+
+std::optional<int64_t> ReadShort(const QString& key) {
+    return WholeValue(IniRead(kSection, key, PreferencesPath()),
+                      std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+}
+
+// GRID, LAYERS and BRUSHES: on when "1" or empty (absent), off for anything else.
+bool ReadSwitch(const QString& key) {
+    const QString value = IniRead(kSection, key, PreferencesPath());
+    return value.isEmpty() || value == QLatin1String("1");
+}
+
+QStringList ReadRecentPaths() {
+    const int count = int(ReadShort(QStringLiteral("recentcount")).value_or(0));
+    QStringList paths;
+    // Empty entries and gaps create no item; the list keeps the first ten paths.
+    for (int i = 0; i < count && paths.size() < kMaxRecent; ++i) {
+        const QString path =
+            IniRead(kSection, QStringLiteral("recent") + QString::number(i), PreferencesPath());
+        if (!path.isEmpty()) paths << path;
+    }
+    return paths;
+}
+
+Editor::WindowState ReadWindowState() {
+    switch (ReadShort(QStringLiteral("window")).value_or(0)) {
+        case 1:
+            return Editor::WindowState::Minimised;
+        case 2:
+            return Editor::WindowState::Maximised;
+        default:
+            return Editor::WindowState::Normal;
+    }
+}
+}  // namespace
+
+QString PreferencesPath() {
+    return AppPath(QStringLiteral("prefs.ini"));
+}
+
+void LoadPreferences(Editor& editor) {
+    editor.mGrid = ReadSwitch(QStringLiteral("grid"));
+    editor.menus.SetChecked(QStringLiteral("mnuViewGrid"), editor.mGrid);
+
+    // Only 0x00BBGGRR values are colours of the model.
+    const QString back = IniRead(kSection, QStringLiteral("backcolor"), PreferencesPath());
+    if (const auto colour = WholeValue(back, 0, 0x00FFFFFF)) editor.backColor = Colour(*colour);
+
+    editor.layout.layersVisible = ReadSwitch(QStringLiteral("layers"));
+    editor.menus.SetChecked(QStringLiteral("mnuViewLayers"), editor.layout.layersVisible);
+    editor.layout.brushesVisible = ReadSwitch(QStringLiteral("brushes"));
+    editor.menus.SetChecked(QStringLiteral("mnuViewBrushes"), editor.layout.brushesVisible);
+    LayoutBack(editor.layout);
+
+    Zoom(editor, int(ReadShort(QStringLiteral("zoom")).value_or(10)));
+    SetRecentFiles(editor, ReadRecentPaths());
+    editor.windowState = ReadWindowState();
+}
+
+bool SavePreferences(Editor& editor) {
+    const QString file = PreferencesPath();
+    auto write = [&](const QString& key, const QString& value) {
+        return IniWrite(kSection, key, value, file, &editor.host);
+    };
+    auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    const QStringList recent = RecentFiles(editor);
+    bool ok = write(QStringLiteral("GRID"), flag(editor.mGrid));
+    ok &= write(QStringLiteral("LAYERS"), flag(editor.menus.IsChecked("mnuViewLayers")));
+    ok &= write(QStringLiteral("BRUSHES"), flag(editor.menus.IsChecked("mnuViewBrushes")));
+    ok &= write(QStringLiteral("ZOOM"), QString::number(editor.mZoom));
+    ok &= write(QStringLiteral("BACKCOLOR"), QString::number(editor.backColor));
+    ok &= write(QStringLiteral("WINDOW"), QString::number(int(editor.windowState)));
+    // The placeholder of an empty list counts as one item but is not written.
+    ok &= write(QStringLiteral("RECENTCOUNT"),
+                QString::number(std::max<qsizetype>(1, recent.size())));
+    for (int i = 0; i < recent.size(); ++i)
+        ok &= write(QStringLiteral("RECENT") + QString::number(i), recent[i]);
+    return ok;
+}
+
+}  // namespace pictavo

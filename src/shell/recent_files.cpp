@@ -1,0 +1,51 @@
+#include "shell/recent_files.h"
+
+#include "shell/editor.h"
+
+namespace pictavo {
+
+namespace {
+const QString kRecentMenu = QStringLiteral("mnuFileRecent");
+const QString kRecentFamily = QStringLiteral("mnuFileRecentFiles");
+const QString kPlaceholder = QStringLiteral("(空)");
+}  // namespace
+
+QStringList RecentFiles(const Editor& editor) {
+    QStringList paths;
+    if (const MenuItem* menu = editor.menus.Find(kRecentMenu))
+        for (const MenuItem& item : menu->items)
+            if (!item.separator && item.enabled && item.caption != kPlaceholder)
+                paths << item.caption;
+    return paths;
+}
+
+void SetRecentFiles(Editor& editor, const QStringList& paths) {
+    MenuItem* menu = editor.menus.Find(kRecentMenu);
+    if (!menu) return;
+    menu->items.clear();
+    const QStringList kept = paths.mid(0, kMaxRecent);
+    for (int i = 0; i < kept.size(); ++i) {
+        MenuItem item;
+        item.name = IndexedName(kRecentFamily, i);
+        item.caption = kept[i];
+        menu->items.push_back(item);
+    }
+    if (kept.isEmpty()) {
+        MenuItem placeholder;
+        placeholder.name = IndexedName(kRecentFamily, 0);
+        placeholder.caption = kPlaceholder;
+        placeholder.enabled = false;
+        menu->items.push_back(placeholder);
+    }
+    editor.menus.Changed();
+}
+
+void AddRecentFile(Editor& editor, const QString& path) {
+    QStringList paths = RecentFiles(editor);
+    if (paths.contains(path, Qt::CaseSensitive)) return;
+    if (paths.size() >= kMaxRecent) paths.removeFirst();
+    paths << path;
+    SetRecentFiles(editor, paths);
+}
+
+}  // namespace pictavo

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "document/surface.h"
+#include "iconfile/ui/multi_icons_dialog.h"
+
+using namespace pictavo;
+
+namespace {
+IconFileInfo ThreeImages() {
+    IconFileInfo info;
+    for (int size : {16, 32, 48}) {
+        IconEntry entry;
+        entry.Width = entry.Height = size;
+        info.Entries.push_back(entry);
+        info.Pictures.push_back(Surface(size, size, kBlack).Snapshot());
+    }
+    info.Count = 3;
+    info.Valid = true;
+    return info;
+}
+}  // namespace
+
+TEST(ChooserDialog, ShowsARowPerImageAllCheckedAndScrolls) {
+    MultiIconsDialog dialog(ThreeImages(), nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "多个图标");
+    for (int i = 0; i < 3; ++i) {
+        auto* check = dialog.findChild<QCheckBox*>(QString("chkIcon(%1)").arg(i));
+        ASSERT_NE(check, nullptr);
+        EXPECT_TRUE(check->isChecked());
+        EXPECT_EQ(check->text(), "加载");
+    }
+    auto* label = dialog.findChild<QLabel*>("lblIcon(2)");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "宽: 48\n高: 48\n颜色: 0");
+    EXPECT_EQ(dialog.findChild<QLabel*>("picIcons(2)")->geometry(), QRect(70, 172, 48, 48));
+
+    dialog.findChild<QCheckBox*>("chkIcon(0)")->setChecked(false);
+    EXPECT_EQ(dialog.Checked(), (std::vector<int>{1, 2}));
+
+    auto* scroll = dialog.findChild<QScrollBar*>("vs");
+    EXPECT_EQ(scroll->maximum(), 31);
+    scroll->setValue(20);
+    EXPECT_EQ(dialog.findChild<QWidget*>("picMain")->y(), -20);
+}
+
+TEST(ChooserDialog, CancelChoosesNothing) {
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* cancel = w->findChild<QPushButton*>("cmdCan")) cancel->click();
+    });
+    EXPECT_TRUE(RunMultiIconsDialog(ThreeImages(), nullptr).empty());
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "documents_fixture.h"
+#include "iconfile/icon_reader.h"
+#include "iconfile/icon_writer.h"
+#include "iconfile/multi_icons.h"
+
+using namespace pictavo;
+using namespace pictavo::testing;
+
+namespace {
+class Chooser : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        std::vector<IconImage> images;
+        for (int size : {16, 32, 48}) {
+            Surface s(size, size);
+            s.FillBox(0, 0, size - 1, size - 1, Rgb(size, 0, 0));
+            images.push_back({size, size, EncodeIconImage(s)});
+        }
+        mPath = Path("Three.ico");
+        WriteBytes(mPath, EncodeIconSet(images));
+        mFile = ReadBytes(mPath);
+    }
+    // Opens the file, answers Yes and ticks `checked` in the chooser.
+    void OpenWith(std::vector<int> checked) {
+        mEditor->frmMIcons = [this, checked] {
+            mRows = LayOutChooser(gIconFileInfo).rows.size();
+            return checked;
+        };
+        mHost.answers.push_back(Answer::Yes);
+        ChooseFile(mPath);
+        mEditor->RunCommand("mnuFileOpen");
+    }
+    std::vector<QString> OpenTags() const {
+        std::vector<QString> tags;
+        for (size_t i = 1; i < mEditor->icons.size(); ++i)
+            tags.push_back(mEditor->icons[i].picIcon.Tag);
+        return tags;
+    }
+
+    QString mPath;
+    QByteArray mFile;
+    size_t mRows = 0;
+};
+}  // namespace
+
+TEST_F(Chooser, AllCheckedLoadsEveryImageInFileOrder) {
+    OpenWith({0, 1, 2});
+    Editor& e = *mEditor;
+    EXPECT_EQ(mRows, 3u);
+    EXPECT_EQ(OpenTags(), (std::vector<QString>{mPath + "1", mPath + "2", mPath + "3"}));
+    EXPECT_EQ(e.mCurrIcon, 3);
+    EXPECT_EQ(e.CurrentIcon().picIcon.Width(), 48);
+    EXPECT_EQ(e.CurrentIcon().txtIcon, "three3\r\n48x48");
+    EXPECT_EQ(e.picLyr[0].GetPixel(47, 47), Rgb(48, 0, 0));
+    for (const Surface& layer : e.picLyr) EXPECT_EQ(layer.Width(), 48);
+    EXPECT_FALSE(e.CurrentIcon().mOriginal.IsEmpty());
+    EXPECT_EQ(e.icons[1].txtIcon, "three1\r\n16x16");
+}
+
+TEST_F(Chooser, NothingCheckedLoadsNothing) {
+    OpenWith({});
+    EXPECT_TRUE(OpenTags().empty());
+    EXPECT_EQ(gIconFileInfo.Count, 0);
+}
+
+TEST_F(Chooser, PathsCountLoadedImagesNotImageNumbers) {
+    OpenWith({1, 2});
+    EXPECT_EQ(OpenTags(), (std::vector<QString>{mPath + "1", mPath + "2"}));
+    EXPECT_EQ(mEditor->icons[1].picIcon.Width(), 32);
+    EXPECT_EQ(mEditor->icons[2].picIcon.Width(), 48);
+}
+
+TEST_F(Chooser, SaveWritesOneImageBesideTheUnchangedFile) {
+    OpenWith({0, 1, 2});
+    mEditor->MarkModified();
+    mEditor->RunCommand("mnuFileSave");
+    const auto saved = ReadIconFile(mPath + "3");
+    ASSERT_TRUE(saved && saved->Valid);
+    EXPECT_EQ(saved->Count, 1);
+    EXPECT_EQ(saved->Entries[0].Width, 48);
+    EXPECT_EQ(ReadBytes(mPath), mFile);
+}
+
+TEST(ChooserLayout, RowsStackUnderEachOtherAndScrollWhenTheyOverflow) {
+    IconFileInfo info;
+    for (int size : {16, 32, 48}) {
+        IconEntry entry;
+        entry.Width = entry.Height = size;
+        entry.ColorCount = size == 16 ? 16 : 0;
+        info.Entries.push_back(entry);
+        info.Pictures.push_back(Surface(size, size).Snapshot());
+    }
+    info.Count = 3;
+    info.Valid = true;
+    const ChooserLayout layout = LayOutChooser(info);
+    ASSERT_EQ(layout.rows.size(), 3u);
+    EXPECT_EQ(layout.rows[0].picIcons, QRect(86, 0, 16, 16));
+    EXPECT_EQ(layout.rows[0].chkIcon, QRect(72, 32, 49, 17));
+    EXPECT_EQ(layout.rows[0].lblIcon, QRect(64, 50, 65, 41));
+    EXPECT_EQ(layout.rows[0].caption, "宽: 16\r\n高: 16\r\n颜色: 16");
+    // 0 + 16 + 17 + 41 + 4
+    EXPECT_EQ(layout.rows[1].picIcons, QRect(78, 78, 32, 32));
+    EXPECT_EQ(layout.rows[1].chkIcon.top(), 110);
+    EXPECT_EQ(layout.rows[1].lblIcon.top(), 127);
+    EXPECT_EQ(layout.rows[2].picIcons, QRect(70, 172, 48, 48));
+    EXPECT_EQ(layout.rows[2].lblIcon.top(), 237);
+    EXPECT_EQ(layout.rows[2].caption, "宽: 48\r\n高: 48\r\n颜色: 0");
+    EXPECT_EQ(layout.picMainHeight, 288);
+    EXPECT_EQ(layout.scrollMax, 288 - 257);
+    EXPECT_EQ(ChooserMainTop(20), -20);
+}

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <csignal>
+
+#include "document/icon_documents.h"
+#include "documents_fixture.h"
+#include "iconfile/bmp_reader.h"
+#include "iconfile/document_commands.h"
+#include "iconfile/icon_reader.h"
+#include "iconfile/icon_writer.h"
+#include "shell/recent_files.h"
+#include "shell/shell.h"
+
+using namespace pictavo;
+using namespace pictavo::testing;
+
+namespace {
+// A square icon surface: a black diagonal, a red corner, the rest transparent.
+Surface IconSurface(int size) {
+    Surface s(size, size, kTransparent);
+    for (int i = 0; i < size; ++i) s.SetPixel(i, i, kBlack);
+    s.FillBox(size - 4, 0, size - 1, 3, Rgb(255, 0, 0));
+    return s;
+}
+
+class Documents : public EditorTest {
+protected:
+    QString WriteIcon(const QString& name, int size) {
+        WriteBytes(Path(name), EncodeIcon(IconSurface(size)));
+        return Path(name);
+    }
+    QString WriteIconSet(const QString& name, std::initializer_list<int> sizes) {
+        std::vector<IconImage> images;
+        for (int size : sizes) images.push_back({size, size, EncodeIconImage(IconSurface(size))});
+        WriteBytes(Path(name), EncodeIconSet(images));
+        return Path(name);
+    }
+    void Open(const QString& path, int filterIndex = 1) {
+        ChooseFile(path, filterIndex);
+        mEditor->RunCommand("mnuFileOpen");
+    }
+    IconDocument& Current() { return mEditor->CurrentIcon(); }
+    ScriptedHost::Prompt LastMessage() {
+        const auto messages = Messages();
+        return messages.empty() ? ScriptedHost::Prompt{} : messages.back();
+    }
+    // Runs `action` with writes beyond a few bytes failing, as on a full disk.
+    template <typename F>
+    void WithFailingWrites(F action) {
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = old;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        action();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+};
+}  // namespace
+
+TEST_F(Documents, NewIconsSizeEveryWorkingLayer) {
+    for (const auto& [command, size] :
+         {std::pair{"mnuFileNew48", 48}, {"mnuFileNew32", 32}, {"mnuFileNew16", 16}}) {
+        ASSERT_TRUE(mEditor->RunCommand(command));
+        EXPECT_EQ(Current().picIcon.Width(), size);
+        EXPECT_EQ(Current().picIcon.Tag, "无标题");
+        EXPECT_EQ(Current().txtIcon, QString("无标题\r\n%1x%1").arg(size));
+        EXPECT_TRUE(Current().mOriginal.IsEmpty());
+        for (const Surface& layer : mEditor->picLyr) EXPECT_EQ(layer.Width(), size);
+    }
+}
+
+TEST_F(Documents, OpenOneImageIconAndSaveItBackUnchanged) {
+    for (int size : {16, 32, 48}) {
+        SCOPED_TRACE(size);
+        const QString path = WriteIcon(QString("smile%1.ico").arg(size), size);
+        const QByteArray original = ReadBytes(path);
+        Open(path);
+        Editor& e = *mEditor;
+        EXPECT_EQ(Current().picIcon.Width(), size);
+        EXPECT_EQ(Current().picIcon.Tag, path);
+        EXPECT_EQ(Current().txtIcon, QString("smile%1\r\n%1x%1").arg(size));
+        EXPECT_TRUE(SameImage(e.picLyr[0], IconSurface(size)));
+        EXPECT_TRUE(SameImage(Current().picIcon, IconSurface(size)));
+        EXPECT_EQ(e.picLyr[0].GetPixel(size - 1, size - 5), kTransparent);
+        for (const Surface& layer : e.picLyr) EXPECT_EQ(layer.Width(), size);
+        EXPECT_FALSE(Current().mOriginal.IsEmpty());
+        EXPECT_EQ(e.picEdit.GetPixel(e.mZoom + 1, e.mZoom + 1), kBlack);
+        EXPECT_EQ(RecentFiles(e).last(), path);
+
+        WriteBytes(path, "a longer stale file " + QByteArray(9000, 'x'));
+        e.MarkModified();
+        e.RunCommand("mnuFileSave");
+        EXPECT_EQ(ReadBytes(path), original);
+        EXPECT_FALSE(Current().mModified);
+    }
+    EXPECT_TRUE(mHost.PromptsOf("save").empty());
+}
+
+TEST_F(Documents, TwoImageFileAnsweredNoLoadsTheFirstEntry) {
+    const QString path = WriteIconSet("pair.ico", {16, 32});
+    mHost.answers.push_back(Answer::No);
+    Open(path);
+    const auto question = LastMessage();
+    EXPECT_EQ(question.text, "此文件包含多个图标。\r\n您要看全部文件？");
+    EXPECT_EQ(question.title, "多个图标");
+    EXPECT_EQ(question.buttons, Buttons::YesNo);
+    EXPECT_EQ(Current().picIcon.Width(), 16);
+    EXPECT_EQ(Current().picIcon.Tag, path);
+}
+
+TEST_F(Documents, TwoImageFileAnsweredYesShowsTheChooser) {
+    const QString path = WriteIconSet("pair.ico", {16, 32});
+    int shown = 0;
+    mEditor->frmMIcons = [&] {
+        ++shown;
+        EXPECT_EQ(gIconFileInfo.Count, 2);
+        return std::vector<int>{1};
+    };
+    mHost.answers.push_back(Answer::Yes);
+    Open(path);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(gIconFileInfo.Count, 0);
+    EXPECT_EQ(Current().picIcon.Width(), 32);
+    EXPECT_EQ(Current().picIcon.Tag, path + "1");
+    EXPECT_TRUE(RecentFiles(*mEditor).isEmpty());
+}
+
+TEST_F(Documents, FilesThatAreNoIconsAreRefused) {
+    QByteArray cursor = EncodeIcon(IconSurface(32));
+    cursor[2] = 2;
+    WriteBytes(Path("arrow.cur"), cursor);
+    WriteBytes(Path("short.ico"), QByteArray::fromHex("000001000100"));
+    WriteBytes(Path("empty.ico"), QByteArray::fromHex("000001000000"));
+    for (const char* name : {"arrow.cur", "short.ico", "empty.ico"}) {
+        SCOPED_TRACE(name);
+        const size_t before = mEditor->icons.size();
+        Open(Path(name));
+        EXPECT_EQ(LastMessage().text, "图标文件无法被加载。");
+        EXPECT_EQ(LastMessage().title, "错误");
+        EXPECT_EQ(LastMessage().icon, MessageIcon::Critical);
+        EXPECT_EQ(mEditor->icons.size(), before);
+    }
+}
+
+TEST_F(Documents, RecentFileMessagesDifferFromOpens) {
+    QByteArray cursor = EncodeIcon(IconSurface(32));
+    cursor[2] = 2;
+    WriteBytes(Path("arrow.cur"), cursor);
+    const QString pair = WriteIconSet("pair.ico", {16, 48});
+    SetRecentFiles(*mEditor, {Path("gone.ico"), Path("arrow.cur"), pair});
+
+    mEditor->RunCommand("mnuFileRecentFiles(0)");
+    EXPECT_EQ(LastMessage().text, Path("gone.ico") + "\r\n不存在");
+    EXPECT_EQ(LastMessage().title, "文件错误");
+    EXPECT_EQ(LastMessage().icon, MessageIcon::Information);
+    mEditor->RunCommand("mnuFileRecentFiles(1)");
+    EXPECT_EQ(LastMessage().text, "图标无法被加载。");
+    EXPECT_EQ(LastMessage().title, "Error");
+    mHost.answers.push_back(Answer::No);
+    mEditor->RunCommand("mnuFileRecentFiles(2)");
+    EXPECT_EQ(LastMessage().text, "此文件包含多个图标.\r\n您要全部查看吗?");
+    EXPECT_EQ(Current().picIcon.Tag, pair);
+    EXPECT_EQ(Current().txtIcon, "pair\r\n16x16");
+    EXPECT_EQ(RecentFiles(*mEditor).size(), 3);
+}
+
+TEST_F(Documents, CapitalExtensionHasNoIconPathSoSaveAsksForOne) {
+    const QString path = WriteIcon("Face.ICO", 32);
+    Open(path);
+    EXPECT_EQ(Current().txtIcon, "face\r\n32x32");
+    mEditor->RunCommand("mnuFileSave");
+    const auto saves = mHost.PromptsOf("save");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(
+        saves[0].filter,
+        "True Color Icon (*.ico, *.cur)|*.ico;*.cur|Bitmap (*.bmp)|*.bmp|Pictavo (*.cci)|*.cci");
+    const QString longer = WriteIcon("AVeryLongName.ico", 16);
+    Open(longer);
+    EXPECT_EQ(Current().txtIcon, "averylo...\r\n16x16");
+}
+
+TEST_F(Documents, SaveAsIconNamesTheDocumentAndBitmapLeavesItAlone) {
+    Editor& e = *mEditor;
+    e.RunCommand("mnuFileNew16");
+    PaintLayers();
+    ChooseFile(Path("Mine.ico"), 1);
+    e.RunCommand("mnuFileSave");
+    EXPECT_EQ(Current().picIcon.Tag, Path("Mine.ico"));
+    EXPECT_EQ(Current().txtIcon, "Mine\r\n16x16");
+    EXPECT_FALSE(Current().mModified);
+    EXPECT_EQ(ReadBytes(Path("Mine.ico")), EncodeIcon(Current().picIcon));
+
+    e.MarkModified();
+    ChooseFile(Path("copy.bmp"), 2);
+    e.RunCommand("mnuFileSaveAs");
+    EXPECT_EQ(Current().picIcon.Tag, Path("Mine.ico"));
+    EXPECT_EQ(Current().txtIcon, "Mine\r\n16x16");
+    EXPECT_TRUE(Current().mModified);
+    Surface bmp(16, 16);
+    bmp.SetPicture(ReadPictureFile(Path("copy.bmp")));
+    EXPECT_TRUE(SameImage(bmp, Current().picIcon));
+    EXPECT_EQ(RecentFiles(e), QStringList({Path("Mine.ico"), Path("copy.bmp")}));
+}
+
+TEST_F(Documents, SaveAsLayeredAndOpenLayeredThroughTheMenus) {
+    Editor& e = *mEditor;
+    PaintLayers();
+    const Surface composed = Current().picIcon;
+    ChooseFile(Path("layers.cci"), 3);
+    e.RunCommand("mnuFileSaveAs");
+    EXPECT_EQ(Current().picIcon.Tag, "untitled");
+    Open(Path("layers.cci"), 5);
+    EXPECT_EQ(Current().picIcon.Tag, "无标题");
+    EXPECT_TRUE(SameImage(Current().picIcon, composed));
+}
+
+TEST_F(Documents, OpenBitmapPutsItOnLayerZeroAndTheCanvas) {
+    Surface picture(40, 20, kWhite);
+    picture.SetPixel(3, 2, kBlack);
+    ASSERT_TRUE(Surface::SavePicture(picture.Snapshot(), Path("photo.bmp")));
+    Open(Path("photo.bmp"), 2);
+    Editor& e = *mEditor;
+    EXPECT_EQ(Current().picIcon.Width(), 32);
+    EXPECT_EQ(Current().picIcon.Tag, "无标题");
+    EXPECT_EQ(e.picLyr[0].GetPixel(3, 2), kBlack);
+    EXPECT_EQ(e.picLyr[0].GetPixel(31, 19), kWhite);
+    EXPECT_EQ(e.picLyr[0].GetPixel(0, 20), kTransparent);
+    EXPECT_EQ(e.picEdit.GetPixel(3 * e.mZoom + 1, 2 * e.mZoom + 1), kBlack);
+    EXPECT_TRUE(RecentFiles(e).isEmpty());
+
+    const size_t before = e.icons.size();
+    WriteBytes(Path("broken.jpg"), "not a picture");
+    Open(Path("broken.jpg"), 3);
+    EXPECT_EQ(LastMessage().text, "图像文件无法被加载。");
+    EXPECT_EQ(e.icons.size(), before);
+}
+
+TEST_F(Documents, SaveAllAsWritesOpenDocumentsInStripOrder) {
+    Editor& e = *mEditor;
+    e.RunCommand("mnuFileNew16");
+    e.RunCommand("mnuFileNew48");
+    e.RunCommand("mnuFileNew32");
+    SelectIcon(e, 2);
+    e.RunCommand("mnuFileClose");
+    ChooseFile(Path("all.ico"));
+    e.RunCommand("mnuFileSaveAllAs");
+    const auto info = ReadIconFile(Path("all.ico"));
+    ASSERT_TRUE(info && info->Valid);
+    ASSERT_EQ(info->Count, 3);
+    EXPECT_EQ(info->Entries[0].Width, 32);
+    EXPECT_EQ(info->Entries[1].Width, 16);
+    EXPECT_EQ(info->Entries[2].Width, 32);
+    EXPECT_EQ(info->Entries[1].ImageOffset, 6u + 3 * 16 + 3240);
+
+    for (int i = 0; i < int(e.icons.size()); ++i)
+        if (!e.icons[i].picIcon.Tag.isEmpty()) {
+            SelectIcon(e, i);
+            e.RunCommand("mnuFileClose");
+        }
+    ChooseFile(Path("none.ico"));
+    e.RunCommand("mnuFileSaveAllAs");
+    EXPECT_EQ(ReadBytes(Path("none.ico")), QByteArray::fromHex("000001000000"));
+}
+
+TEST_F(Documents, OddSizedDocumentsAreRefusedBySaveAsAndLeftOutOfSaveAll) {
+    Editor& e = *mEditor;
+    CreateIconSlot(e, 20);
+    e.RunCommand("mnuFileSaveAs");
+    EXPECT_EQ(LastMessage().text, "Pictavo仅仅能够编辑 48x48, 32x32  16x16 格式的图标");
+    EXPECT_EQ(LastMessage().title, "错误");
+    ChooseFile(Path("all.ico"));
+    e.RunCommand("mnuFileSaveAllAs");
+    EXPECT_EQ(LastMessage().text, "Pictavo仅仅能够编辑48x48, 32x32 16x16 格式的图标。");
+    EXPECT_EQ(LastMessage().title, "Stop");
+    EXPECT_EQ(ReadIconFile(Path("all.ico"))->Count, 1);
+    Current().picIcon.Tag = Path("odd.ico");
+    e.RunCommand("mnuFileSave");
+    EXPECT_EQ(LastMessage().text, "Pictavo仅仅能够保存 16x16, 32x32 或 48x48 格式的图标。");
+    EXPECT_FALSE(QFile::exists(Path("odd.ico")));
+}
+
+TEST_F(Documents, CloseAsksOnlyForModifiedDocuments) {
+    Editor& e = *mEditor;
+    e.RunCommand("mnuFileClose");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(e.canvasVisible);
+    EXPECT_TRUE(Current().picIcon.Tag.isEmpty());
+    EXPECT_FALSE(Current().visible);
+
+    const QString path = WriteIcon("keep.ico", 32);
+    Open(path);
+    PaintLayers();
+    mHost.answers.push_back(Answer::Cancel);
+    e.RunCommand("mnuFileClose");
+    EXPECT_EQ(LastMessage().text, "keep 已经变化.\r\n您是否需要保存？");
+    EXPECT_EQ(LastMessage().buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(Current().picIcon.Tag, path);
+
+    const Surface painted = Current().picIcon;
+    mHost.answers.push_back(Answer::Yes);
+    e.RunCommand("mnuFileClose");
+    EXPECT_TRUE(Current().picIcon.Tag.isEmpty());
+    EXPECT_EQ(ReadBytes(path), EncodeIcon(painted));
+}
+
+TEST_F(Documents, CancelledOrFailedSaveAsAbandonsTheClose) {
+    Editor& e = *mEditor;
+    PaintLayers();
+    mHost.answers.push_back(Answer::Yes);
+    mHost.files.push_back(std::nullopt);
+    e.RunCommand("mnuFileClose");
+    EXPECT_EQ(Current().picIcon.Tag, "untitled");
+    EXPECT_TRUE(e.canvasVisible);
+
+    mHost.answers.push_back(Answer::Yes);
+    mHost.files.push_back(std::nullopt);
+    EXPECT_FALSE(CloseRequest(e));
+    EXPECT_EQ(Current().picIcon.Tag, "untitled");
+}
+
+TEST_F(Documents, QuitAsksForEachModifiedDocumentAndSavesTheYeses) {
+    Editor& e = *mEditor;
+    PaintLayers();
+    e.RunCommand("mnuFileNew16");
+    PaintLayers();
+    mHost.answers = {Answer::Yes, Answer::Yes};
+    ChooseFile(Path("one.ico"));
+    ChooseFile(Path("two.ico"));
+    EXPECT_TRUE(CloseRequest(e));
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, "untitled 已经改变\r\n您是否需要保存？");
+    EXPECT_EQ(messages[1].text, "无标题 已经改变\r\n您是否需要保存？");
+    EXPECT_EQ(ReadIconFile(Path("one.ico"))->Entries[0].Width, 32);
+    EXPECT_EQ(ReadIconFile(Path("two.ico"))->Entries[0].Width, 16);
+    EXPECT_TRUE(QFile::exists(Path("prefs.ini")));
+}
+
+TEST_F(Documents, FailingWriteKeepsTheOldFileAndAbandonsTheClose) {
+    Editor& e = *mEditor;
+    const QString path = WriteIcon("old.ico", 32);
+    const QByteArray old = ReadBytes(path);
+    Open(path);
+    PaintLayers();
+    WithFailingWrites([&] {
+        e.RunCommand("mnuFileSave");
+        mHost.answers.push_back(Answer::Yes);
+        EXPECT_FALSE(CloseRequest(e));
+    });
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(LastMessage().text, path + "\r\n无法保存。");
+    EXPECT_EQ(LastMessage().title, "保存错误");
+    EXPECT_EQ(Messages().size(), 3u);
+    EXPECT_TRUE(Current().mModified);
+    EXPECT_EQ(Current().picIcon.Tag, path);
+}
+
+TEST_F(Documents, DropsTakeOnlyLowerCaseIcoNames) {
+    Editor& e = *mEditor;
+    WriteIcon("FACE.ICO", 48);
+    Surface(8, 8).SavePicture(Surface(8, 8).Snapshot(), Path("pic.bmp"));
+    const size_t before = e.icons.size();
+    DropFile(e, Path("pic.bmp"));
+    DropFile(e, Path("FACE.ICO"));
+    EXPECT_EQ(e.icons.size(), before);
+
+    WriteBytes(Path("fake.ico"), "plain text");
+    DropFile(e, Path("fake.ico"));
+    EXPECT_EQ(e.icons.size(), before + 1);
+    EXPECT_EQ(Current().picIcon.Width(), 32);
+    EXPECT_EQ(RecentFiles(e).last(), Path("fake.ico"));
+
+    const QString path = WriteIcon("Dropped Icon.ico", 48);
+    DropFile(e, path);
+    EXPECT_EQ(Current().picIcon.Width(), 48);
+    EXPECT_EQ(Current().txtIcon, "Dropped Icon\r\n48x48");
+    EXPECT_TRUE(SameImage(e.picLyr[0], IconSurface(48)));
+    EXPECT_FALSE(Current().mOriginal.IsEmpty());
+    EXPECT_EQ(RecentFiles(e).last(), path);
+}
