@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "command.h"
+#include "document/atomic_write.h"
 #include "document/icon_documents.h"
 #include "filter/expression.h"
 #include "filter/filter_menu.h"
@@ -52,12 +52,9 @@ bool WriteIcon(const Picture& picture, const QString& path, QString& error) {
         error = QString::fromLatin1(e.what());
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    if (WriteWholeFile(path, bytes)) return true;
+    error = QStringLiteral("the file could not be written");
+    return false;
 }
 
 bool WritePicture(const Picture& picture, const QString& path, QString& error) {

@@ -1,9 +1,9 @@
 // The icon-file commands: ico-info, ico-extract, ico-pack.
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "command.h"
+#include "document/atomic_write.h"
 #include "document/surface.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
@@ -88,10 +88,8 @@ int IcoPack(const QStringList& arguments) {
                                           .arg(surface.Height()));
         }
     }
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(EncodeIconSet(images)) < 0 || !file.commit())
-        return Fail(kExitFailure,
-                    outPath + QStringLiteral(": cannot be written: ") + file.errorString());
+    if (!WriteWholeFile(outPath, EncodeIconSet(images)))
+        return Fail(kExitFailure, outPath + QStringLiteral(": cannot be written"));
     Print(QStringLiteral("%1: %2 images").arg(outPath).arg(images.size()));
     return kExitOk;
 }

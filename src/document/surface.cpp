@@ -1,5 +1,7 @@
 #include "document/surface.h"
 
+#include "document/atomic_write.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -8,7 +10,6 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace pictavo {
 
@@ -386,10 +387,7 @@ QByteArray Surface::EncodeBmp(const Picture& p) {
 
 bool Surface::SavePicture(const Picture& p, const QString& path) {
     if (p.IsEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(EncodeBmp(p));
-    return file.commit();
+    return WriteWholeFile(path, EncodeBmp(p));
 }
 
 QImage Surface::Image() const {

@@ -3,7 +3,7 @@
 // failed write is reported instead of passing for a save.
 
 #include "document/icon_documents.h"
-#include "iconfile/atomic_write.h"
+#include "document/atomic_write.h"
 #include "iconfile/document_commands.h"
 #include "iconfile/icon_writer.h"
 #include "iconfile/layered_file.h"

@@ -4,7 +4,7 @@
 
 #include "document/icon_documents.h"
 #include "document/surface.h"
-#include "iconfile/atomic_write.h"
+#include "document/atomic_write.h"
 #include "iconfile/bmp_reader.h"
 #include "shell/editor.h"
 

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "document/atomic_write.h"
 #include "shell/host.h"
 
 namespace pictavo {
@@ -78,12 +78,9 @@ bool IniWrite(const QString& section, const QString& key, const QString& value, 
             lines.insert(insertAt, entry);
         }
     }
-    QSaveFile out(file);
-    bool ok = out.open(QIODevice::WriteOnly);
-    if (ok) {
-        for (const QByteArray& line : lines) out.write(line + "\r\n");
-        ok = out.commit();
-    }
+    QByteArray bytes;
+    for (const QByteArray& line : lines) bytes += line + "\r\n";
+    const bool ok = WriteWholeFile(file, bytes);
     if (host) host->ProcessEvents();
     return ok;
 }

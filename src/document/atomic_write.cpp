@@ -1,4 +1,4 @@
-#include "iconfile/atomic_write.h"
+#include "document/atomic_write.h"
 
 #include <QSaveFile>
 
