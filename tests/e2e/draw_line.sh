@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real editor under Xvfb, drags a pen stroke across the canvas with the X pointer
-# and checks the stroke's cells on a screenshot of the canvas.
+# Starts the real editor under Xvfb, chooses the line tool, drags a line across the canvas with
+# the X pointer and checks its cells on a screenshot of the canvas.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 if [ -z "${PICTAVO_E2E_DISPLAY:-}" ]; then
@@ -44,25 +44,32 @@ PY
 read -r cx cy < <(canvas_origin)
 echo "canvas at $cx,$cy"
 
-# The default tool is the pen; moves of half a cell reach every cell of row 5, columns 2..12.
+# Choose the line tool on the real tool bar (position 4: second column, second row; the
+# client area starts 72 pixels left of and 8 above the canvas), then drag a line from cell
+# (2, 5) to cell (12, 9) with the X pointer.
+xdotool mousemove $((cx - 72 + 45)) $((cy - 8 + 39)) click 1
+sleep 0.3
 cell() { echo $((cx + $1 * 10 + 5)) $((cy + $2 * 10 + 5)); }
 xdotool mousemove $(cell 2 5)
 sleep 0.2
 xdotool mousedown 1
-for x in $(seq 25 5 125); do
-  xdotool mousemove $((cx + x)) $((cy + 55))
-  sleep 0.02
+for x in $(seq 3 12); do
+  xdotool mousemove $(cell "$x" $((5 + (x - 2) * 4 / 10)))
+  sleep 0.03
 done
+xdotool mousemove $(cell 12 9)
+sleep 0.1
 xdotool mouseup 1
 sleep 0.5
 
 import -window root "$work/after.png"
 pixel() { convert "$work/after.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" \
   -crop "1x1+$1+$2" info:; }
-for column in $(seq 2 12); do
-  [ "$(pixel $(cell "$column" 5))" = "0,0,0" ] || fail "cell ($column, 5) not black"
+# The line tool draws both end cells; (2, 5) to (12, 9) covers these cells.
+for c in "2 5" "3 5" "4 6" "5 6" "6 7" "7 7" "8 7" "9 8" "10 8" "11 9" "12 9"; do
+  [ "$(pixel $(cell $c))" = "0,0,0" ] || fail "cell ($c) not black"
 done
-for c in "1 5" "13 5" "7 4" "7 6"; do
+for c in "13 9" "1 5" "2 6" "7 4"; do
   [ "$(pixel $(cell $c))" = "0,128,128" ] || fail "cell ($c) painted"
 done
 echo "e2e draw_line: ok"
