@@ -3,22 +3,19 @@
 #include <QTest>
 
 #include "document/surface.h"
+#include "gui/window_fixture.h"
 #include "shell/ui/canvas_widget.h"
-#include "shell/ui/main_window.h"
 
 namespace pictavo {
 namespace {
 
+using CanvasWidgetDrawing = WindowTest;
+
 // A real drag on the canvas widget reaches the core handlers and lands in the layer.
-TEST(CanvasWidgetDrawing, LineDraggedWithTheMouseIsSavedInTheLayer) {
-    QTemporaryDir home;
-    qputenv("PICTAVO_HOME", home.path().toUtf8());
-    MainWindow window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    Editor& editor = window.editor();
+TEST_F(CanvasWidgetDrawing, LineDraggedWithTheMouseIsSavedInTheLayer) {
+    Editor& editor = window->editor();
     editor.mToolType = 10;
-    CanvasWidget* canvas = window.canvas();
+    CanvasWidget* canvas = window->canvas();
     const int z = editor.mZoom;
     auto at = [z](int px, int py) { return QPoint(px * z + z / 2, py * z + z / 2); };
 
@@ -34,21 +31,16 @@ TEST(CanvasWidgetDrawing, LineDraggedWithTheMouseIsSavedInTheLayer) {
         EXPECT_EQ(saved.Pixel(x, 5), x >= 2 && x <= 12 ? kBlack : kTransparent) << x;
     EXPECT_EQ(saved.Pixel(7, 4), kTransparent);
     EXPECT_TRUE(editor.CurrentIcon().mModified);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("untitled - Pictavo [12, 5]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("untitled - Pictavo [12, 5]"));
     QTest::mouseMove(canvas, at(3, 7));  // the title shows the mark from the next move on
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("untitled * - Pictavo [3, 7]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("untitled * - Pictavo [3, 7]"));
 }
 
 // Holding Shift during a box drag squares the box.
-TEST(CanvasWidgetDrawing, ShiftKeyHeldDuringADragSquaresTheBox) {
-    QTemporaryDir home;
-    qputenv("PICTAVO_HOME", home.path().toUtf8());
-    MainWindow window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    Editor& editor = window.editor();
+TEST_F(CanvasWidgetDrawing, ShiftKeyHeldDuringADragSquaresTheBox) {
+    Editor& editor = window->editor();
     editor.mToolType = 4;
-    CanvasWidget* canvas = window.canvas();
+    CanvasWidget* canvas = window->canvas();
     const int z = editor.mZoom;
     auto at = [z](int px, int py) { return QPoint(px * z + z / 2, py * z + z / 2); };
 

@@ -6,27 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "gui/window_fixture.h"
 #include "shell/ui/canvas_widget.h"
-#include "shell/ui/main_window.h"
 
 using namespace pictavo;
 
-namespace {
-class MainWindowTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(appDir.isValid());
-        qputenv("PICTAVO_HOME", appDir.path().toUtf8());
-        window = std::make_unique<MainWindow>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void TearDown() override { qunsetenv("PICTAVO_HOME"); }
-
-    QTemporaryDir appDir;
-    std::unique_ptr<MainWindow> window;
-};
-}  // namespace
+using MainWindowTest = WindowTest;
 
 TEST_F(MainWindowTest, OpensWithTitleSizeStripAndCanvas) {
     EXPECT_EQ(window->windowTitle(), "无标题 - Pictavo");

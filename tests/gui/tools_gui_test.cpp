@@ -7,30 +7,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "shell/ui/main_window.h"
+#include "gui/window_fixture.h"
 
 using namespace pictavo;
 
-namespace {
-class ToolsGui : public ::testing::Test {
-protected:
-    void SetUp() override {
-        qputenv("PICTAVO_HOME", home.path().toUtf8());
-        window = std::make_unique<MainWindow>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    template <typename T>
-    T* Find(const QString& name) {
-        T* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-
-    QTemporaryDir home;
-    std::unique_ptr<MainWindow> window;
-};
-}  // namespace
+using ToolsGui = WindowTest;
 
 TEST_F(ToolsGui, ToolBarAndStripCellChooseTheTool) {
     auto* box = Find<QToolButton>(QStringLiteral("tbTools(7)"));
