@@ -1,0 +1,105 @@
+// The main window's menu bar: built from the model's menus, kept in step with it, and the
+// place where a chosen item reaches its command.
+#include <QAction>
+#include <QMenuBar>
+
+#include "shell/shell.h"
+#include "shell/ui/about_dialog.h"
+#include "shell/ui/main_window.h"
+
+namespace pictavo {
+
+void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
+    menu->clear();
+    for (const MenuItem& item : model.items) {
+        if (item.separator) {
+            menu->addSeparator();
+        } else if (!item.items.empty()) {
+            QMenu* sub = menu->addMenu(item.caption);
+            sub->setObjectName(item.name);
+            mMenus[item.name] = sub;
+            mActions[item.name] = sub->menuAction();
+            RebuildMenu(sub, item);
+        } else {
+            QAction* act = menu->addAction(item.caption);
+            act->setObjectName(item.name);
+            act->setShortcut(QKeySequence(item.shortcut));
+            act->setShortcutContext(Qt::ApplicationShortcut);
+            act->setCheckable(item.checkable);
+            const QString name = item.name;
+            connect(act, &QAction::triggered, this, [this, name] { Trigger(name); });
+            mActions[item.name] = act;
+        }
+    }
+}
+
+void MainWindow::SyncMenus() {
+    const MenuBar& model = mEditor->menus;
+    if (model.revision == mMenuRevision && !mActions.empty()) return;
+    if (mActions.empty() || menuBar()->actions().size() != qsizetype(model.menus.size())) {
+        menuBar()->clear();
+        mActions.clear();
+        for (const MenuItem& top : model.menus) {
+            QMenu* menu = menuBar()->addMenu(top.caption);
+            menu->setObjectName(top.name);
+            mMenus[top.name] = menu;
+            mActions[top.name] = menu->menuAction();
+            const QString name = top.name;
+            connect(menu, &QMenu::aboutToShow, this, [this, name] {
+                OnMenuOpen(*mEditor, name);
+                SyncMenus();
+            });
+        }
+    }
+    for (const MenuItem& top : model.menus) {
+        QMenu* menu = mMenus[top.name];
+        // Families grow and shrink (recent files, filters): rebuild a menu whose items moved.
+        QStringList names;
+        std::function<void(const MenuItem&)> collect = [&](const MenuItem& m) {
+            for (const MenuItem& i : m.items) {
+                names << (i.separator ? QStringLiteral("-") : i.name);
+                collect(i);
+            }
+        };
+        collect(top);
+        if (menu->property("names").toStringList() != names) {
+            RebuildMenu(menu, top);
+            menu->setProperty("names", names);
+        }
+        menu->menuAction()->setVisible(top.visible);
+        std::function<void(const MenuItem&)> apply = [&](const MenuItem& m) {
+            for (const MenuItem& i : m.items) {
+                if (i.separator) continue;
+                if (QAction* act = action(i.name)) {
+                    act->setText(i.caption);
+                    act->setChecked(i.checked);
+                    act->setEnabled(i.enabled);
+                    act->setVisible(i.visible);
+                }
+                apply(i);
+            }
+        };
+        apply(top);
+    }
+    mMenuRevision = model.revision;
+}
+
+void MainWindow::Trigger(const QString& name) {
+    if (name == QLatin1String("mnuFileExit")) {
+        close();
+        return;
+    }
+    if (name == QLatin1String("mnuHelpAbout")) {
+        ShowAbout();
+        return;
+    }
+    mEditor->RunCommand(name);
+    SyncFromModel();
+}
+
+void MainWindow::ShowAbout() {
+    AboutDialog about(this);
+    about.exec();
+}
+
+}  // namespace pictavo
