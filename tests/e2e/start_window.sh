@@ -2,7 +2,7 @@
 # Starts the real editor under Xvfb, finds its window, switches the zoom with F6 and quits
 # with Ctrl+Q.
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.bash"
 start_editor "$build"
 
