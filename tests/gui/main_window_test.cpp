@@ -75,3 +75,12 @@ TEST_F(MainWindowTest, ClickOnAStripPictureSelectsItsDocument) {
     EXPECT_EQ(e.mLayer, 0);
     EXPECT_EQ(e.picLyr[0].GetPixel(0, 0), kBlack);
 }
+
+TEST_F(MainWindowTest, ShrinkingBelowTheMinimumSnapsBack) {
+    window->resize(600, 450);
+    QTest::qWait(20);
+    EXPECT_EQ(window->size(), QSize(680, 500));
+    window->resize(700, 520);
+    QTest::qWait(20);
+    EXPECT_EQ(window->size(), QSize(700, 520));
+}

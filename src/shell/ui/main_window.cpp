@@ -77,7 +77,6 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
     };
     StartUp(*mEditor);
     resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
-    setMinimumSize(MainLayout::kMinClientWidth, MainLayout::kMinClientHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         move(avail.center() - QPoint(width() / 2, height() / 2));
@@ -316,7 +315,11 @@ void MainWindow::SyncFromModel() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isMinimized() || !mClient) return;
-    LayoutWindow(mEditor->layout, mClient->size());
+    // A client area below the minimum snaps the window's outer size back to it; the client
+    // stays a little smaller, and the next resize leaves it so.
+    const QSize enforce = LayoutWindow(mEditor->layout, mClient->size());
+    if (enforce.isValid())
+        resize(std::max(width(), enforce.width()), std::max(height(), enforce.height()));
     SyncFromModel();
 }
 
