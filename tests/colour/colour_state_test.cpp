@@ -7,20 +7,14 @@
 #include "shell/scripted_host.h"
 #include "shell/shell.h"
 
+#include "support/editor_fixture.h"
+
 using namespace pictavo;
 
 namespace {
-class ColourBar : public ::testing::Test {
+class ColourBar : public EditorTest {
 protected:
-    void SetUp() override {
-        qputenv("PICTAVO_HOME", home.path().toUtf8());
-        StartUp(editor);
-    }
     std::vector<QString> Readouts() const { return {editor.txtClr.begin(), editor.txtClr.end()}; }
-
-    QTemporaryDir home;
-    ScriptedHost host;
-    Editor editor{host};
 };
 
 using Texts = std::vector<QString>;

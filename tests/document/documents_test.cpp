@@ -14,7 +14,7 @@ constexpr Colour kBlue = Rgb(0, 0, 255);
 using Documents = EditorTest;
 
 TEST_F(Documents, StartsWithOneUntitled32x32DocumentAt1000Percent) {
-    const Editor& e = *editor;
+    const Editor& e = editor;
     ASSERT_EQ(e.icons.size(), 1u);
     EXPECT_EQ(e.icons[0].picIcon.Tag, "untitled");
     EXPECT_EQ(e.icons[0].txtIcon, "无标题\r\n32x32");
@@ -30,7 +30,7 @@ TEST_F(Documents, StartsWithOneUntitled32x32DocumentAt1000Percent) {
 }
 
 TEST_F(Documents, CompositingLetsTransparentPixelsOfUpperLayersThrough) {
-    Editor& e = *editor;
+    Editor& e = editor;
     e.picLyr[0].FillBox(0, 0, 31, 31, kRed);
     e.picLyr[0].SetPixel(5, 5, kTransparent);  // layer 0's own transparent pixel reaches the icon
     e.picLyr[1].SetPixel(1, 1, kBlue);
@@ -49,7 +49,7 @@ TEST_F(Documents, CompositingLetsTransparentPixelsOfUpperLayersThrough) {
 }
 
 TEST_F(Documents, ComposingUpToALayerLeavesTheOnesAboveOut) {
-    Editor& e = *editor;
+    Editor& e = editor;
     e.picLyr[0].SetPixel(0, 0, kRed);
     e.picLyr[3].SetPixel(0, 0, kBlue);
     ComposeLayers(e, e.mCurrIcon, 2);
@@ -57,7 +57,7 @@ TEST_F(Documents, ComposingUpToALayerLeavesTheOnesAboveOut) {
 }
 
 TEST_F(Documents, NewDocumentIsCurrentWithEveryWorkingLayerSizedAndEmpty) {
-    Editor& e = *editor;
+    Editor& e = editor;
     e.mLayer = 3;
     e.picLyr[0].SetPixel(0, 0, kRed);
     const int n = CreateIconSlot(e, 48);
@@ -78,7 +78,7 @@ TEST_F(Documents, NewDocumentIsCurrentWithEveryWorkingLayerSizedAndEmpty) {
 }
 
 TEST_F(Documents, SwitchingKeepsEachDocumentsLayersAndUndoCopies) {
-    Editor& e = *editor;
+    Editor& e = editor;
     e.picLyr[0].SetPixel(1, 1, kRed);
     e.picLyr[6].SetPixel(2, 2, kRed);
     CreateIconSlot(e, 16);
@@ -100,7 +100,7 @@ TEST_F(Documents, SwitchingKeepsEachDocumentsLayersAndUndoCopies) {
 }
 
 TEST_F(Documents, LayerStoreGrowsPastThirtyTwoDocuments) {
-    Editor& e = *editor;
+    Editor& e = editor;
     for (int i = 0; i < 40; ++i) {
         CreateIconSlot(e, 16);
         e.picLyr[0].SetPixel(0, 0, Rgb(i, 1, 2));
@@ -131,7 +131,7 @@ TEST(DisplayNames, FileTitleAndShortName) {
 using CanvasView = EditorTest;
 
 TEST_F(CanvasView, ZoomCases) {
-    Editor& e = *editor;
+    Editor& e = editor;
     Zoom(e, 20);
     EXPECT_EQ(e.picEdit.Width(), 640);
     EXPECT_EQ(e.picEdit.Height(), 640);
@@ -144,13 +144,13 @@ TEST_F(CanvasView, ZoomCases) {
 }
 
 TEST_F(CanvasView, NoGridAt100Percent) {
-    Editor& e = *editor;
+    Editor& e = editor;
     Zoom(e, 1);
     for (int x = 0; x < 32; ++x) EXPECT_EQ(e.picEdit.GetPixel(x, 0), kTransparent);
 }
 
 TEST_F(CanvasView, GridOf16x16At500PercentHasLinesEveryFivePixelsAndAtTheEdge) {
-    Editor& e = *editor;
+    Editor& e = editor;
     CreateIconSlot(e, 16);
     Zoom(e, 5);
     std::vector<int> columns;
@@ -163,7 +163,7 @@ TEST_F(CanvasView, GridOf16x16At500PercentHasLinesEveryFivePixelsAndAtTheEdge) {
 }
 
 TEST_F(CanvasView, GridToggleRedrawsWithoutGrid) {
-    Editor& e = *editor;
+    Editor& e = editor;
     EXPECT_EQ(e.picEdit.GetPixel(10, 3), kGridColour);
     ToggleGrid(e);
     EXPECT_FALSE(e.menus.IsChecked("mnuViewGrid"));
@@ -172,7 +172,7 @@ TEST_F(CanvasView, GridToggleRedrawsWithoutGrid) {
 }
 
 TEST_F(CanvasView, ZoomKeepsSelectionOnWholeCells) {
-    Editor& e = *editor;
+    Editor& e = editor;
     e.shpSel = QRect(20, 30, 50, 40);
     Zoom(e, 5);
     EXPECT_EQ(e.shpSel, QRect(10, 15, 25, 20));

@@ -8,6 +8,8 @@
 #include "shell/scripted_host.h"
 #include "shell/shell.h"
 
+#include "support/editor_fixture.h"
+
 using namespace pictavo;
 
 namespace {
@@ -15,22 +17,14 @@ constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kBlue = Rgb(0, 0, 255);
 constexpr Colour kGreen = Rgb(0, 255, 0);
 
-class Layers : public ::testing::Test {
+class Layers : public EditorTest {
 protected:
-    void SetUp() override {
-        qputenv("PICTAVO_HOME", home.path().toUtf8());
-        StartUp(editor);
-    }
     Colour Layer(int l, int x, int y) const { return Colour(editor.picLyr[l].GetPixel(x, y)); }
     Colour Icon(int x, int y) const {
         return Colour(editor.icons[editor.mCurrIcon].picIcon.GetPixel(x, y));
     }
     bool Modified() const { return editor.icons[0].mModified; }
     void Run(LayerCommand command) { RunLayerCommand(editor, command); }
-
-    QTemporaryDir home;
-    ScriptedHost host;
-    Editor editor{host};
 };
 }  // namespace
 

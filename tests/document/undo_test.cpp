@@ -8,23 +8,17 @@
 #include "shell/scripted_host.h"
 #include "shell/shell.h"
 
+#include "support/editor_fixture.h"
+
 using namespace pictavo;
 
 namespace {
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kBlue = Rgb(0, 0, 255);
 
-class UndoTest : public ::testing::Test {
+class UndoTest : public EditorTest {
 protected:
-    void SetUp() override {
-        qputenv("PICTAVO_HOME", home.path().toUtf8());
-        StartUp(editor);
-    }
     Colour Layer(int l, int x, int y) const { return Colour(editor.picLyr[l].GetPixel(x, y)); }
-
-    QTemporaryDir home;
-    ScriptedHost host;
-    Editor editor{host};
 };
 }  // namespace
 

@@ -9,10 +9,10 @@ using namespace pictavo;
 using namespace pictavo::testing;
 
 namespace {
-class Chooser : public EditorTest {
+class Chooser : public DocumentsTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
+        DocumentsTest::SetUp();
         std::vector<IconImage> images;
         for (int size : {16, 32, 48}) {
             Surface s(size, size);
@@ -25,18 +25,18 @@ protected:
     }
     // Opens the file, answers Yes and ticks `checked` in the chooser.
     void OpenWith(std::vector<int> checked) {
-        mEditor->frmMIcons = [this, checked] {
+        editor.frmMIcons = [this, checked] {
             mRows = LayOutChooser(gIconFileInfo).rows.size();
             return checked;
         };
-        mHost.answers.push_back(Answer::Yes);
+        host.answers.push_back(Answer::Yes);
         ChooseFile(mPath);
-        mEditor->RunCommand("mnuFileOpen");
+        editor.RunCommand("mnuFileOpen");
     }
     std::vector<QString> OpenTags() const {
         std::vector<QString> tags;
-        for (size_t i = 1; i < mEditor->icons.size(); ++i)
-            tags.push_back(mEditor->icons[i].picIcon.Tag);
+        for (size_t i = 1; i < editor.icons.size(); ++i)
+            tags.push_back(editor.icons[i].picIcon.Tag);
         return tags;
     }
 
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Chooser, AllCheckedLoadsEveryImageInFileOrder) {
     OpenWith({0, 1, 2});
-    Editor& e = *mEditor;
+    Editor& e = editor;
     EXPECT_EQ(mRows, 3u);
     EXPECT_EQ(OpenTags(), (std::vector<QString>{mPath + "1", mPath + "2", mPath + "3"}));
     EXPECT_EQ(e.mCurrIcon, 3);
@@ -69,14 +69,14 @@ TEST_F(Chooser, NothingCheckedLoadsNothing) {
 TEST_F(Chooser, PathsCountLoadedImagesNotImageNumbers) {
     OpenWith({1, 2});
     EXPECT_EQ(OpenTags(), (std::vector<QString>{mPath + "1", mPath + "2"}));
-    EXPECT_EQ(mEditor->icons[1].picIcon.Width(), 32);
-    EXPECT_EQ(mEditor->icons[2].picIcon.Width(), 48);
+    EXPECT_EQ(editor.icons[1].picIcon.Width(), 32);
+    EXPECT_EQ(editor.icons[2].picIcon.Width(), 48);
 }
 
 TEST_F(Chooser, SaveWritesOneImageBesideTheUnchangedFile) {
     OpenWith({0, 1, 2});
-    mEditor->MarkModified();
-    mEditor->RunCommand("mnuFileSave");
+    editor.MarkModified();
+    editor.RunCommand("mnuFileSave");
     const auto saved = ReadIconFile(mPath + "3");
     ASSERT_TRUE(saved && saved->Valid);
     EXPECT_EQ(saved->Count, 1);

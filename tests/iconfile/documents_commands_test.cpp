@@ -24,7 +24,7 @@ Surface IconSurface(int size) {
     return s;
 }
 
-class Documents : public EditorTest {
+class Documents : public DocumentsTest {
 protected:
     QString WriteIcon(const QString& name, int size) {
         WriteBytes(Path(name), EncodeIcon(IconSurface(size)));
@@ -38,9 +38,9 @@ protected:
     }
     void Open(const QString& path, int filterIndex = 1) {
         ChooseFile(path, filterIndex);
-        mEditor->RunCommand("mnuFileOpen");
+        editor.RunCommand("mnuFileOpen");
     }
-    IconDocument& Current() { return mEditor->CurrentIcon(); }
+    IconDocument& Current() { return editor.CurrentIcon(); }
     ScriptedHost::Prompt LastMessage() {
         const auto messages = Messages();
         return messages.empty() ? ScriptedHost::Prompt{} : messages.back();
@@ -64,12 +64,12 @@ protected:
 TEST_F(Documents, NewIconsSizeEveryWorkingLayer) {
     for (const auto& [command, size] :
          {std::pair{"mnuFileNew48", 48}, {"mnuFileNew32", 32}, {"mnuFileNew16", 16}}) {
-        ASSERT_TRUE(mEditor->RunCommand(command));
+        ASSERT_TRUE(editor.RunCommand(command));
         EXPECT_EQ(Current().picIcon.Width(), size);
         EXPECT_EQ(Current().picIcon.Tag, "无标题");
         EXPECT_EQ(Current().txtIcon, QString("无标题\r\n%1x%1").arg(size));
         EXPECT_TRUE(Current().mOriginal.IsEmpty());
-        for (const Surface& layer : mEditor->picLyr) EXPECT_EQ(layer.Width(), size);
+        for (const Surface& layer : editor.picLyr) EXPECT_EQ(layer.Width(), size);
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(Documents, OpenOneImageIconAndSaveItBackUnchanged) {
         const QString path = WriteIcon(QString("smile%1.ico").arg(size), size);
         const QByteArray original = ReadBytes(path);
         Open(path);
-        Editor& e = *mEditor;
+        Editor& e = editor;
         EXPECT_EQ(Current().picIcon.Width(), size);
         EXPECT_EQ(Current().picIcon.Tag, path);
         EXPECT_EQ(Current().txtIcon, QString("smile%1\r\n%1x%1").arg(size));
@@ -97,12 +97,12 @@ TEST_F(Documents, OpenOneImageIconAndSaveItBackUnchanged) {
         EXPECT_EQ(ReadBytes(path), original);
         EXPECT_FALSE(Current().mModified);
     }
-    EXPECT_TRUE(mHost.PromptsOf("save").empty());
+    EXPECT_TRUE(host.PromptsOf("save").empty());
 }
 
 TEST_F(Documents, TwoImageFileAnsweredNoLoadsTheFirstEntry) {
     const QString path = WriteIconSet("pair.ico", {16, 32});
-    mHost.answers.push_back(Answer::No);
+    host.answers.push_back(Answer::No);
     Open(path);
     const auto question = LastMessage();
     EXPECT_EQ(question.text, "此文件包含多个图标。\r\n您要看全部文件？");
@@ -115,18 +115,18 @@ TEST_F(Documents, TwoImageFileAnsweredNoLoadsTheFirstEntry) {
 TEST_F(Documents, TwoImageFileAnsweredYesShowsTheChooser) {
     const QString path = WriteIconSet("pair.ico", {16, 32});
     int shown = 0;
-    mEditor->frmMIcons = [&] {
+    editor.frmMIcons = [&] {
         ++shown;
         EXPECT_EQ(gIconFileInfo.Count, 2);
         return std::vector<int>{1};
     };
-    mHost.answers.push_back(Answer::Yes);
+    host.answers.push_back(Answer::Yes);
     Open(path);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(gIconFileInfo.Count, 0);
     EXPECT_EQ(Current().picIcon.Width(), 32);
     EXPECT_EQ(Current().picIcon.Tag, path + "1");
-    EXPECT_TRUE(RecentFiles(*mEditor).isEmpty());
+    EXPECT_TRUE(RecentFiles(editor).isEmpty());
 }
 
 TEST_F(Documents, FilesThatAreNoIconsAreRefused) {
@@ -137,12 +137,12 @@ TEST_F(Documents, FilesThatAreNoIconsAreRefused) {
     WriteBytes(Path("empty.ico"), QByteArray::fromHex("000001000000"));
     for (const char* name : {"arrow.cur", "short.ico", "empty.ico"}) {
         SCOPED_TRACE(name);
-        const size_t before = mEditor->icons.size();
+        const size_t before = editor.icons.size();
         Open(Path(name));
         EXPECT_EQ(LastMessage().text, "图标文件无法被加载。");
         EXPECT_EQ(LastMessage().title, "错误");
         EXPECT_EQ(LastMessage().icon, MessageIcon::Critical);
-        EXPECT_EQ(mEditor->icons.size(), before);
+        EXPECT_EQ(editor.icons.size(), before);
     }
 }
 
@@ -151,29 +151,29 @@ TEST_F(Documents, RecentFileMessagesDifferFromOpens) {
     cursor[2] = 2;
     WriteBytes(Path("arrow.cur"), cursor);
     const QString pair = WriteIconSet("pair.ico", {16, 48});
-    SetRecentFiles(*mEditor, {Path("gone.ico"), Path("arrow.cur"), pair});
+    SetRecentFiles(editor, {Path("gone.ico"), Path("arrow.cur"), pair});
 
-    mEditor->RunCommand("mnuFileRecentFiles(0)");
+    editor.RunCommand("mnuFileRecentFiles(0)");
     EXPECT_EQ(LastMessage().text, Path("gone.ico") + "\r\n不存在");
     EXPECT_EQ(LastMessage().title, "文件错误");
     EXPECT_EQ(LastMessage().icon, MessageIcon::Information);
-    mEditor->RunCommand("mnuFileRecentFiles(1)");
+    editor.RunCommand("mnuFileRecentFiles(1)");
     EXPECT_EQ(LastMessage().text, "图标无法被加载。");
     EXPECT_EQ(LastMessage().title, "Error");
-    mHost.answers.push_back(Answer::No);
-    mEditor->RunCommand("mnuFileRecentFiles(2)");
+    host.answers.push_back(Answer::No);
+    editor.RunCommand("mnuFileRecentFiles(2)");
     EXPECT_EQ(LastMessage().text, "此文件包含多个图标.\r\n您要全部查看吗?");
     EXPECT_EQ(Current().picIcon.Tag, pair);
     EXPECT_EQ(Current().txtIcon, "pair\r\n16x16");
-    EXPECT_EQ(RecentFiles(*mEditor).size(), 3);
+    EXPECT_EQ(RecentFiles(editor).size(), 3);
 }
 
 TEST_F(Documents, CapitalExtensionHasNoIconPathSoSaveAsksForOne) {
     const QString path = WriteIcon("Face.ICO", 32);
     Open(path);
     EXPECT_EQ(Current().txtIcon, "face\r\n32x32");
-    mEditor->RunCommand("mnuFileSave");
-    const auto saves = mHost.PromptsOf("save");
+    editor.RunCommand("mnuFileSave");
+    const auto saves = host.PromptsOf("save");
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(
         saves[0].filter,
@@ -184,7 +184,7 @@ TEST_F(Documents, CapitalExtensionHasNoIconPathSoSaveAsksForOne) {
 }
 
 TEST_F(Documents, SaveAsIconNamesTheDocumentAndBitmapLeavesItAlone) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     e.RunCommand("mnuFileNew16");
     PaintLayers();
     ChooseFile(Path("Mine.ico"), 1);
@@ -207,7 +207,7 @@ TEST_F(Documents, SaveAsIconNamesTheDocumentAndBitmapLeavesItAlone) {
 }
 
 TEST_F(Documents, SaveAsLayeredAndOpenLayeredThroughTheMenus) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     PaintLayers();
     const Surface composed = Current().picIcon;
     ChooseFile(Path("layers.cci"), 3);
@@ -223,7 +223,7 @@ TEST_F(Documents, OpenBitmapPutsItOnLayerZeroAndTheCanvas) {
     picture.SetPixel(3, 2, kBlack);
     ASSERT_TRUE(Surface::SavePicture(picture.Snapshot(), Path("photo.bmp")));
     Open(Path("photo.bmp"), 2);
-    Editor& e = *mEditor;
+    Editor& e = editor;
     EXPECT_EQ(Current().picIcon.Width(), 32);
     EXPECT_EQ(Current().picIcon.Tag, "无标题");
     EXPECT_EQ(e.picLyr[0].GetPixel(3, 2), kBlack);
@@ -240,7 +240,7 @@ TEST_F(Documents, OpenBitmapPutsItOnLayerZeroAndTheCanvas) {
 }
 
 TEST_F(Documents, SaveAllAsWritesOpenDocumentsInStripOrder) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     e.RunCommand("mnuFileNew16");
     e.RunCommand("mnuFileNew48");
     e.RunCommand("mnuFileNew32");
@@ -267,7 +267,7 @@ TEST_F(Documents, SaveAllAsWritesOpenDocumentsInStripOrder) {
 }
 
 TEST_F(Documents, OddSizedDocumentsAreRefusedBySaveAsAndLeftOutOfSaveAll) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     CreateIconSlot(e, 20);
     e.RunCommand("mnuFileSaveAs");
     EXPECT_EQ(LastMessage().text, "Pictavo仅仅能够编辑 48x48, 32x32  16x16 格式的图标");
@@ -284,7 +284,7 @@ TEST_F(Documents, OddSizedDocumentsAreRefusedBySaveAsAndLeftOutOfSaveAll) {
 }
 
 TEST_F(Documents, CloseAsksOnlyForModifiedDocuments) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     e.RunCommand("mnuFileClose");
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(e.canvasVisible);
@@ -294,40 +294,40 @@ TEST_F(Documents, CloseAsksOnlyForModifiedDocuments) {
     const QString path = WriteIcon("keep.ico", 32);
     Open(path);
     PaintLayers();
-    mHost.answers.push_back(Answer::Cancel);
+    host.answers.push_back(Answer::Cancel);
     e.RunCommand("mnuFileClose");
     EXPECT_EQ(LastMessage().text, "keep 已经变化.\r\n您是否需要保存？");
     EXPECT_EQ(LastMessage().buttons, Buttons::YesNoCancel);
     EXPECT_EQ(Current().picIcon.Tag, path);
 
     const Surface painted = Current().picIcon;
-    mHost.answers.push_back(Answer::Yes);
+    host.answers.push_back(Answer::Yes);
     e.RunCommand("mnuFileClose");
     EXPECT_TRUE(Current().picIcon.Tag.isEmpty());
     EXPECT_EQ(ReadBytes(path), EncodeIcon(painted));
 }
 
 TEST_F(Documents, CancelledOrFailedSaveAsAbandonsTheClose) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     PaintLayers();
-    mHost.answers.push_back(Answer::Yes);
-    mHost.files.push_back(std::nullopt);
+    host.answers.push_back(Answer::Yes);
+    host.files.push_back(std::nullopt);
     e.RunCommand("mnuFileClose");
     EXPECT_EQ(Current().picIcon.Tag, "untitled");
     EXPECT_TRUE(e.canvasVisible);
 
-    mHost.answers.push_back(Answer::Yes);
-    mHost.files.push_back(std::nullopt);
+    host.answers.push_back(Answer::Yes);
+    host.files.push_back(std::nullopt);
     EXPECT_FALSE(CloseRequest(e));
     EXPECT_EQ(Current().picIcon.Tag, "untitled");
 }
 
 TEST_F(Documents, QuitAsksForEachModifiedDocumentAndSavesTheYeses) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     PaintLayers();
     e.RunCommand("mnuFileNew16");
     PaintLayers();
-    mHost.answers = {Answer::Yes, Answer::Yes};
+    host.answers = {Answer::Yes, Answer::Yes};
     ChooseFile(Path("one.ico"));
     ChooseFile(Path("two.ico"));
     EXPECT_TRUE(CloseRequest(e));
@@ -341,14 +341,14 @@ TEST_F(Documents, QuitAsksForEachModifiedDocumentAndSavesTheYeses) {
 }
 
 TEST_F(Documents, FailingWriteKeepsTheOldFileAndAbandonsTheClose) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     const QString path = WriteIcon("old.ico", 32);
     const QByteArray old = ReadBytes(path);
     Open(path);
     PaintLayers();
     WithFailingWrites([&] {
         e.RunCommand("mnuFileSave");
-        mHost.answers.push_back(Answer::Yes);
+        host.answers.push_back(Answer::Yes);
         EXPECT_FALSE(CloseRequest(e));
     });
     EXPECT_EQ(ReadBytes(path), old);
@@ -360,7 +360,7 @@ TEST_F(Documents, FailingWriteKeepsTheOldFileAndAbandonsTheClose) {
 }
 
 TEST_F(Documents, DropsTakeOnlyLowerCaseIcoNames) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     WriteIcon("FACE.ICO", 48);
     Surface(8, 8).SavePicture(Surface(8, 8).Snapshot(), Path("pic.bmp"));
     const size_t before = e.icons.size();

@@ -5,35 +5,23 @@
 
 namespace pictavo::testing {
 
-void EditorTest::SetUp() {
-    ASSERT_TRUE(mHome.isValid());
-    qputenv("PICTAVO_HOME", mHome.path().toUtf8());
-    mEditor = std::make_unique<Editor>(mHost);
-    StartUp(*mEditor);
-}
-
-void EditorTest::TearDown() {
-    mEditor.reset();
-    qunsetenv("PICTAVO_HOME");
-}
-
-QByteArray EditorTest::ReadBytes(const QString& path) const {
+QByteArray DocumentsTest::ReadBytes(const QString& path) const {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void EditorTest::WriteBytes(const QString& path, const QByteArray& bytes) const {
+void DocumentsTest::WriteBytes(const QString& path, const QByteArray& bytes) const {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-void EditorTest::ChooseFile(const QString& path, int filterIndex) {
-    mHost.files.push_back(FileChoice{path, filterIndex});
+void DocumentsTest::ChooseFile(const QString& path, int filterIndex) {
+    host.files.push_back(FileChoice{path, filterIndex});
 }
 
-void EditorTest::PaintLayers() {
-    Editor& e = *mEditor;
+void DocumentsTest::PaintLayers() {
+    Editor& e = editor;
     for (int l = 0; l < Editor::kLayers; ++l) {
         Surface& layer = e.picLyr[l];
         for (int y = 0; y < layer.Height(); ++y)

@@ -4,24 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "document/surface.h"
-#include "shell/editor.h"
-#include "shell/scripted_host.h"
+#include "support/editor_fixture.h"
 
 namespace pictavo::testing {
 
-class EditorTest : public ::testing::Test {
+// The shared editor fixture with helpers for files and layers.
+class DocumentsTest : public pictavo::EditorTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    QString Path(const QString& name) const { return mHome.filePath(name); }
+    QString Path(const QString& name) const { return home.filePath(name); }
     QByteArray ReadBytes(const QString& path) const;
     void WriteBytes(const QString& path, const QByteArray& bytes) const;
     // The next file dialog answers with this path and filter index.
@@ -29,12 +20,7 @@ protected:
     // Fills a working layer with a pattern that differs per layer and leaves most pixels
     // transparent, then refreshes the icon.
     void PaintLayers();
-    std::vector<ScriptedHost::Prompt> Messages() const { return mHost.PromptsOf("message"); }
-
-    // Named so that no "ico" hides in the folder's path.
-    QTemporaryDir mHome{QDir::tempPath() + QStringLiteral("/pictavo-docs-XXXXXX")};
-    ScriptedHost mHost;
-    std::unique_ptr<Editor> mEditor;
+    std::vector<ScriptedHost::Prompt> Messages() const { return host.PromptsOf("message"); }
 };
 
 // Pixel-for-pixel equality of two surfaces' images.

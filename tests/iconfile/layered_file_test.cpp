@@ -8,10 +8,10 @@ using namespace pictavo;
 using namespace pictavo::testing;
 
 namespace {
-class Layered : public EditorTest {
+class Layered : public DocumentsTest {
 protected:
     std::vector<Surface> WorkingLayers() {
-        return {mEditor->picLyr.begin(), mEditor->picLyr.begin() + Editor::kLayers};
+        return {editor.picLyr.begin(), editor.picLyr.begin() + Editor::kLayers};
     }
     QByteArray Bmp(int size, Colour c) {
         Surface s(size, size, c);
@@ -21,7 +21,7 @@ protected:
 }  // namespace
 
 TEST_F(Layered, FiveLayersRoundTripPixelForPixel) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     PaintLayers();
     const std::vector<Surface> saved = WorkingLayers();
     const int source = e.mCurrIcon;
@@ -39,18 +39,18 @@ TEST_F(Layered, FiveLayersRoundTripPixelForPixel) {
 
 TEST_F(Layered, FileIsMagicAndFiveBitmapsJoinedByFourSeparators) {
     PaintLayers();
-    const QByteArray file = EncodeLayered(*mEditor, mEditor->mCurrIcon);
+    const QByteArray file = EncodeLayered(editor, editor.mCurrIcon);
     EXPECT_TRUE(file.startsWith("CCI"));
     EXPECT_EQ(file.mid(3, 2), "BM");
     const QList<QByteArray> parts = SplitLayered(file);
     ASSERT_EQ(parts.size(), 5);
     for (int l = 0; l < Editor::kLayers; ++l)
-        EXPECT_EQ(parts[l], Surface::EncodeBmp(mEditor->picLyr[l].GetPicture()));
+        EXPECT_EQ(parts[l], Surface::EncodeBmp(editor.picLyr[l].GetPicture()));
     EXPECT_EQ(file.size(), 3 + 5 * parts[0].size() + 4 * 7);
 }
 
 TEST_F(Layered, StoredDocumentSavesItsOwnLayers) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     PaintLayers();
     const std::vector<Surface> painted = WorkingLayers();
     const int first = e.mCurrIcon;
@@ -61,7 +61,7 @@ TEST_F(Layered, StoredDocumentSavesItsOwnLayers) {
 }
 
 TEST_F(Layered, SixteenPixelDocumentOpensAsThirtyTwoAtTheTopLeft) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     CreateIconSlot(e, 16);
     e.picLyr[0].FillBox(0, 0, 15, 15, kBlack);
     e.picLyr[2].SetPixel(15, 15, kWhite);
@@ -77,7 +77,7 @@ TEST_F(Layered, SixteenPixelDocumentOpensAsThirtyTwoAtTheTopLeft) {
 }
 
 TEST_F(Layered, PixelsSpellingTheSeparatorDoNotCutALayer) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     // Blue, green, red bytes of consecutive pixels spell "&image&".
     e.picLyr[1].SetPixel(0, 31, Rgb('m', 'i', '&'));
     e.picLyr[1].SetPixel(1, 31, Rgb('e', 'g', 'a'));
@@ -97,7 +97,7 @@ TEST_F(Layered, ForeignFilesSplitOnTheSeparatorBytes) {
 }
 
 TEST_F(Layered, BrokenPartEndsWithoutTheFinalRefresh) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     const QByteArray file = "CCI" + Bmp(32, kBlack) + "&image&" + Bmp(32, kWhite) +
                             "&image&not a picture&image&" + Bmp(32, kBlack);
     WriteBytes(Path("broken.cci"), file);
@@ -111,7 +111,7 @@ TEST_F(Layered, BrokenPartEndsWithoutTheFinalRefresh) {
 }
 
 TEST_F(Layered, ElevenPartsEndAfterTheUndoCopies) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     QByteArray file = "CCI";
     for (int i = 0; i < 11; ++i) file += (i ? "&image&" : "") + Bmp(32, Rgb(i, 0, 0));
     WriteBytes(Path("eleven.cci"), file);
@@ -121,7 +121,7 @@ TEST_F(Layered, ElevenPartsEndAfterTheUndoCopies) {
 }
 
 TEST_F(Layered, VisibilityIsNotStored) {
-    Editor& e = *mEditor;
+    Editor& e = editor;
     PaintLayers();
     e.picLyr[3].Tag = "invisible";
     ASSERT_TRUE(SaveLayered(e, e.mCurrIcon, Path("hidden.cci")));
@@ -135,7 +135,7 @@ TEST_F(Layered, VisibilityIsNotStored) {
 }
 
 TEST_F(Layered, UnreadableFileAddsNoDocument) {
-    const size_t before = mEditor->icons.size();
-    EXPECT_FALSE(OpenLayered(*mEditor, Path("missing.cci")));
-    EXPECT_EQ(mEditor->icons.size(), before);
+    const size_t before = editor.icons.size();
+    EXPECT_FALSE(OpenLayered(editor, Path("missing.cci")));
+    EXPECT_EQ(editor.icons.size(), before);
 }

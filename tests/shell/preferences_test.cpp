@@ -16,13 +16,13 @@ namespace {
 class Preferences : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(mHome.isValid());
-        qputenv("PICTAVO_HOME", mHome.path().toUtf8());
+        ASSERT_TRUE(home.isValid());
+        qputenv("PICTAVO_HOME", home.path().toUtf8());
     }
     void TearDown() override { qunsetenv("PICTAVO_HOME"); }
 
     std::unique_ptr<Editor> Start() {
-        auto editor = std::make_unique<Editor>(mHost);
+        auto editor = std::make_unique<Editor>(host);
         StartUp(*editor);
         return editor;
     }
@@ -37,8 +37,8 @@ protected:
         return out;
     }
 
-    QTemporaryDir mHome;
-    ScriptedHost mHost;
+    QTemporaryDir home;
+    ScriptedHost host;
 };
 }  // namespace
 

@@ -17,14 +17,14 @@ TEST_F(Shell, StartUpCreatesFoldersAndEmptyFolderMenus) {
     EXPECT_TRUE(QDir(AppFile("Filters")).exists());
     EXPECT_TRUE(QDir(AppFile("Plugins")).exists());
     for (const char* menu : {"mnuFilters", "mnuPlugins"}) {
-        const MenuItem* m = editor->menus.Find(menu);
+        const MenuItem* m = editor.menus.Find(menu);
         ASSERT_EQ(m->items.size(), 1u);
         EXPECT_EQ(m->items[0].caption, "(空)");
         EXPECT_FALSE(m->items[0].enabled);
     }
-    EXPECT_FALSE(editor->menus.Find("mnuPlugins")->visible);
-    OnMenuOpen(*editor, "mnuFilters");
-    EXPECT_FALSE(editor->menus.Find("mnuFilters")->items[0].enabled);
+    EXPECT_FALSE(editor.menus.Find("mnuPlugins")->visible);
+    OnMenuOpen(editor, "mnuFilters");
+    EXPECT_FALSE(editor.menus.Find("mnuFilters")->items[0].enabled);
 }
 
 TEST_F(Shell, FilterFilesBecomeMenuItemsInNameOrder) {
@@ -42,7 +42,7 @@ TEST_F(Shell, FilterFilesBecomeMenuItemsInNameOrder) {
 }
 
 TEST_F(Shell, MenuOpenEnablesItemsByCanvasAndSelection) {
-    Editor& e = *editor;
+    Editor& e = editor;
     e.canvasVisible = false;
     OnMenuOpen(e, "mnuFile");
     EXPECT_FALSE(e.menus.Find("mnuFileSave")->enabled);
@@ -57,7 +57,7 @@ TEST_F(Shell, MenuOpenEnablesItemsByCanvasAndSelection) {
 }
 
 TEST_F(Shell, CloseRequestAsksForEachModifiedDocumentAndCancelStops) {
-    Editor& e = *editor;
+    Editor& e = editor;
     e.icons[0].mModified = true;
     CreateIconSlot(e, 16);
     e.icons[1].mModified = true;
@@ -81,7 +81,7 @@ TEST_F(Shell, CloseRequestAsksForEachModifiedDocumentAndCancelStops) {
 }
 
 TEST_F(Shell, PanelTogglesFollowTheirCheckMarks) {
-    Editor& e = *editor;
+    Editor& e = editor;
     ToggleBrushesPanel(e);
     EXPECT_FALSE(e.menus.IsChecked("mnuViewBrushes"));
     EXPECT_FALSE(e.layout.brushesVisible);
@@ -92,10 +92,10 @@ TEST_F(Shell, PanelTogglesFollowTheirCheckMarks) {
 
 TEST_F(Shell, ClickOnEditorAreaTakesTheChosenColour) {
     host.colours = {Colour(0x00112233)};
-    ClickBack(*editor);
-    EXPECT_EQ(editor->backColor, 0x00112233u);
-    ClickBack(*editor);  // cancelled: unchanged
-    EXPECT_EQ(editor->backColor, 0x00112233u);
+    ClickBack(editor);
+    EXPECT_EQ(editor.backColor, 0x00112233u);
+    ClickBack(editor);  // cancelled: unchanged
+    EXPECT_EQ(editor.backColor, 0x00112233u);
 }
 
 TEST(Layout, WindowBelowTheMinimumIsEnforced) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "shell/editor.h"
@@ -12,22 +11,23 @@
 
 namespace pictavo {
 
-// An editor after start-up, its app folder a fresh temporary folder.
-class EditorTest : public testing::Test {
+// An editor after start-up, its app folder a fresh temporary folder, driven through the
+// scripted host.
+class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(appDir.isValid());
-        qputenv("PICTAVO_HOME", appDir.path().toUtf8());
-        editor = std::make_unique<Editor>(host);
-        StartUp(*editor);
+        ASSERT_TRUE(home.isValid());
+        qputenv("PICTAVO_HOME", home.path().toUtf8());
+        StartUp(editor);
     }
     void TearDown() override { qunsetenv("PICTAVO_HOME"); }
 
-    QString AppFile(const QString& name) const { return appDir.path() + "/" + name; }
+    QString AppFile(const QString& name) const { return home.filePath(name); }
 
-    QTemporaryDir appDir;
+    // Named so that no "ico" hides in the folder's path (the document commands look for it).
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/pictavo-XXXXXX")};
     ScriptedHost host;
-    std::unique_ptr<Editor> editor;
+    Editor editor{host};
 };
 
 }  // namespace pictavo

@@ -4,13 +4,8 @@
 #include <set>
 #include <utility>
 
-#include <gtest/gtest.h>
-#include <QTemporaryDir>
-
 #include "document/canvas_view.h"
-#include "shell/editor.h"
-#include "shell/scripted_host.h"
-#include "shell/shell.h"
+#include "support/editor_fixture.h"
 #include "tools/pointer_handlers.h"
 
 namespace pictavo {
@@ -19,14 +14,8 @@ using PixelSet = std::set<std::pair<int, int>>;
 
 // A started editor (32x32 document, layer 0, black left and white right colour) driven through
 // the canvas handlers in icon pixels.
-class DrawingTest : public ::testing::Test {
+class DrawingTest : public EditorTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        qputenv("PICTAVO_HOME", home.path().toUtf8());
-        StartUp(editor);
-    }
-
     void Use(int tool, int zoom = 20) {
         editor.mToolType = tool;
         Zoom(editor, zoom);
@@ -67,10 +56,6 @@ protected:
                 if (s.GetPixel(x, y) == c) out.insert({x, y});
         return out;
     }
-
-    QTemporaryDir home;
-    ScriptedHost host;
-    Editor editor{host};
 };
 
 }  // namespace pictavo

@@ -8,15 +8,13 @@
 #include "shell/shell.h"
 #include "tools/tool_set.h"
 
+#include "support/editor_fixture.h"
+
 using namespace pictavo;
 
 namespace {
-class ToolSet : public ::testing::Test {
+class ToolSet : public EditorTest {
 protected:
-    void SetUp() override {
-        qputenv("PICTAVO_HOME", home.path().toUtf8());
-        StartUp(editor);
-    }
     QString WriteFile(const QString& name, const QByteArray& bytes) {
         const QString path = home.filePath(name);
         QFile file(path);
@@ -30,10 +28,6 @@ protected:
                                             : std::optional<FileChoice>(FileChoice{path, 1}));
         PressToolStrip(editor, 1, 5, 25);
     }
-
-    QTemporaryDir home;
-    ScriptedHost host;
-    Editor editor{host};
 };
 }  // namespace
 
