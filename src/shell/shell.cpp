@@ -11,6 +11,7 @@
 #include "iconfile/document_commands.h"
 #include "shell/app_folder.h"
 #include "shell/editor.h"
+#include "tools/tool_set.h"
 #include "shell/preferences.h"
 
 namespace pictavo {
@@ -74,7 +75,7 @@ void StartUp(Editor& editor) {
     SetUpColourBar(editor);
     editor.CurrentIcon().picIcon.Commit();
     DrawGrid(editor);
-    editor.mToolType = 1;
+    editor.mToolType = kToolPen;
     editor.mColor[1] = kBlack;
     editor.mColor[2] = kWhite;
     editor.picEdit.Refresh();

@@ -6,6 +6,7 @@
 #include "document/icon_documents.h"
 #include "tools/canvas_cells.h"
 #include "tools/paint_targets.h"
+#include "tools/tool_set.h"
 
 namespace pictavo {
 
@@ -85,7 +86,8 @@ void DrawLineTool(Editor& editor, int button) {
     const int dx = shallow ? 0 : 1;
     const int dy = shallow ? 1 : 0;
     LineWithEnd(editor, sx + dx, sy + dy, ex + dx, ey + dy, c);
-    if (editor.mToolType == 20) LineWithEnd(editor, sx - dx, sy - dy, ex - dx, ey - dy, c);
+    if (editor.mToolType == kToolThickerLine)
+        LineWithEnd(editor, sx - dx, sy - dy, ex - dx, ey - dy, c);
 }
 
 }  // namespace pictavo

@@ -8,6 +8,7 @@
 #include "tools/gradients.h"
 #include "tools/rubber_bands.h"
 #include "tools/shapes.h"
+#include "tools/tool_set.h"
 
 namespace pictavo {
 
@@ -24,22 +25,22 @@ bool IsEditableSize(int width) {
 }
 
 bool IsLineTool(int tool) {
-    return tool == 10 || tool == 19 || tool == 20;
+    return tool == kToolLine || tool == kToolThickLine || tool == kToolThickerLine;
 }
 
 bool IsShapeTool(int tool) {
     switch (tool) {
-        case 3:
-        case 4:
-        case 14:
-        case 5:
-        case 6:
-        case 15:
-        case 7:
-        case 13:
-        case 17:
-        case 18:
-        case 8:
+        case kToolBox:
+        case kToolFilledBox:
+        case kToolBorderedBox:
+        case kToolCircle:
+        case kToolFilledCircle:
+        case kToolBorderedCircle:
+        case kToolGradientBoxEW:
+        case kToolGradientBoxNS:
+        case kToolGradientBoxNESW:
+        case kToolGradientBoxNWSE:
+        case kToolGradientCircle:
             return true;
         default:
             return false;
@@ -66,15 +67,18 @@ void EndDrag(Editor& editor) {
 // The band of a shape tool (the box kind of custom brush included); other tools draw none.
 void DrawShapeBand(Editor& editor, int x, int y) {
     const int tool = editor.mToolType;
-    if (tool == 3 || tool == 4 || tool == 14 || (tool == 16 && editor.mBrushType == 1)) {
+    if (tool == kToolBox || tool == kToolFilledBox || tool == kToolBorderedBox ||
+        (tool == kToolCustomBrush && editor.mBrushType == kBrushBox)) {
         DrawBoxBand(editor, x, y, kBandOutline, false);
-    } else if (tool == 7 || tool == 13 || tool == 17 || tool == 18) {
-        const int mode = tool == 7    ? kBandEW
-                         : tool == 13 ? kBandNS
-                         : tool == 18 ? kBandNWSE
-                                      : kBandNESW;
+    } else if (tool == kToolGradientBoxEW || tool == kToolGradientBoxNS ||
+               tool == kToolGradientBoxNESW || tool == kToolGradientBoxNWSE) {
+        const int mode = tool == kToolGradientBoxEW     ? kBandEW
+                         : tool == kToolGradientBoxNS   ? kBandNS
+                         : tool == kToolGradientBoxNWSE ? kBandNWSE
+                                                        : kBandNESW;
         DrawBoxBand(editor, x, y, mode, false);
-    } else if (tool == 5 || tool == 6 || tool == 15 || tool == 8) {
+    } else if (tool == kToolCircle || tool == kToolFilledCircle || tool == kToolBorderedCircle ||
+               tool == kToolGradientCircle) {
         DrawEllipseBand(editor, x, y);
     } else {
         return;
@@ -84,27 +88,27 @@ void DrawShapeBand(Editor& editor, int x, int y) {
 
 void DrawShape(Editor& editor, int x, int y) {
     switch (editor.mToolType) {
-        case 3:
+        case kToolBox:
             return DrawBoxShape(editor, false, false);
-        case 4:
+        case kToolFilledBox:
             return DrawBoxShape(editor, true, false);
-        case 14:
+        case kToolBorderedBox:
             return DrawBoxShape(editor, true, true);
-        case 5:
+        case kToolCircle:
             return DrawEllipseShape(editor, false, false);
-        case 6:
+        case kToolFilledCircle:
             return DrawEllipseShape(editor, true, false);
-        case 15:
+        case kToolBorderedCircle:
             return DrawEllipseShape(editor, true, true);
-        case 13:
+        case kToolGradientBoxNS:
             return DrawGradientBox(editor, x, y, kGradientNS);
-        case 7:
+        case kToolGradientBoxEW:
             return DrawGradientBox(editor, x, y, kGradientEW);
-        case 17:
+        case kToolGradientBoxNESW:
             return DrawGradientBox(editor, x, y, kGradientNESW);
-        case 18:
+        case kToolGradientBoxNWSE:
             return DrawGradientBox(editor, x, y, kGradientNWSE);
-        case 8:
+        case kToolGradientCircle:
             return DrawGradientEllipse(editor);
         default:
             return;
@@ -127,9 +131,9 @@ void CanvasMouseDown(Editor& editor, int button, int, int x, int y) {
     editor.mX1 = CellOrigin(x, z);
     editor.mY1 = CellOrigin(y, z);
     const int tool = editor.mToolType;
-    if (tool == 1) {
+    if (tool == kToolPen) {
         PenDown(editor, x, y);
-    } else if (tool == 9) {
+    } else if (tool == kToolPicker) {
         PickColour(editor, button, x, y);
     } else if (IsLineTool(tool)) {
         // A release without a move draws the pressed cell, not a line to a stale end corner.
@@ -142,9 +146,9 @@ void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
     ShowPointerInTitle(editor, x, y);
     if (editor.mX1 == -1 || !IsColourButton(buttons)) return;
     const int tool = editor.mToolType;
-    if (tool == 1) {
+    if (tool == kToolPen) {
         if (!PenMove(editor, x, y)) return;
-    } else if (tool == 9) {
+    } else if (tool == kToolPicker) {
         if (!PickColour(editor, buttons, x, y)) return;
     } else if (IsLineTool(tool)) {
         DrawLineBand(editor, x, y);
@@ -161,7 +165,7 @@ void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
         DrawShape(editor, x, y);
     } else if (editor.mButtonSlot != 0) {
         // Only a release that ends a handled press has a colour to draw with.
-        if (tool == 2) FloodFillAt(editor, x, y);
+        if (tool == kToolFill) FloodFillAt(editor, x, y);
         if (IsLineTool(tool) && IsColourButton(button)) DrawLineTool(editor, button);
     }
     EndDrag(editor);
