@@ -14,20 +14,7 @@ const std::vector<MenuItem>& Items(const Editor& editor) {
 }  // namespace
 
 void AddFilterMenuItem(Editor& editor, const QString& name) {
-    std::vector<MenuItem>& items = editor.menus.Find(QStringLiteral("mnuFilters"))->items;
-    auto item =
-        std::find_if(items.begin(), items.end(), [](const MenuItem& i) { return i.tag.isEmpty(); });
-    if (item == items.end()) {
-        MenuItem added;
-        added.name = IndexedName(kFamily, SplitIndexedName(items.back().name).second + 1);
-        items.push_back(added);
-        item = items.end() - 1;
-    }
-    item->tag = name;
-    item->caption = name;
-    item->visible = true;
-    item->enabled = true;
-    editor.menus.Changed();
+    editor.menus.AddToFamily(QStringLiteral("mnuFilters"), kFamily, name);
 }
 
 int FindFilterMenuItem(const Editor& editor, const QString& name) {

@@ -1,5 +1,7 @@
 #include "shell/menu_model.h"
 
+#include <algorithm>
+
 namespace pictavo {
 
 namespace {
@@ -97,6 +99,24 @@ void MenuBar::SetEnabled(const QString& name, bool on) {
 bool MenuBar::IsChecked(const QString& name) const {
     const MenuItem* item = Find(name);
     return item && item->checked;
+}
+
+MenuItem& MenuBar::AddToFamily(const QString& menu, const QString& base, const QString& name) {
+    std::vector<MenuItem>& items = Find(menu)->items;
+    auto item =
+        std::find_if(items.begin(), items.end(), [](const MenuItem& i) { return i.tag.isEmpty(); });
+    if (item == items.end()) {
+        MenuItem added;
+        added.name = IndexedName(base, SplitIndexedName(items.back().name).second + 1);
+        items.push_back(added);
+        item = items.end() - 1;
+    }
+    item->tag = name;
+    item->caption = name;
+    item->visible = true;
+    item->enabled = true;
+    Changed();
+    return *item;
 }
 
 MenuBar BuildMainMenus() {

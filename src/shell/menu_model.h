@@ -37,6 +37,9 @@ public:
     void SetChecked(const QString& name, bool on);
     void SetEnabled(const QString& name, bool on);
     bool IsChecked(const QString& name) const;
+    // Lists `name` in the family "base(i)" of `menu`: the first item without a tag (the "(空)"
+    // placeholder) takes it, else a new item after the last. Tag and caption become `name`.
+    MenuItem& AddToFamily(const QString& menu, const QString& base, const QString& name);
 
     // Bumped on every change so the window rebuilds only when needed.
     uint64_t revision = 0;

@@ -11,8 +11,8 @@
 #include "iconfile/document_commands.h"
 #include "shell/app_folder.h"
 #include "shell/editor.h"
-#include "tools/tool_set.h"
 #include "shell/preferences.h"
+#include "tools/tool_set.h"
 
 namespace pictavo {
 
@@ -39,25 +39,6 @@ void SetUpFirstDocument(Editor& editor) {
     editor.canvasVisible = true;
 }
 
-// One menu item per file (its name less the extension), or the disabled "(空)".
-void FillFolderMenu(Editor& editor, const QString& menu, const QString& family,
-                    const QStringList& files) {
-    MenuItem* parent = editor.menus.Find(menu);
-    MenuItem placeholder = parent->items.front();
-    parent->items.clear();
-    if (files.isEmpty()) {
-        placeholder.caption = QStringLiteral("(空)");
-        placeholder.enabled = false;
-        parent->items.push_back(placeholder);
-    }
-    for (int i = 0; i < files.size(); ++i) {
-        MenuItem item;
-        item.name = IndexedName(family, i);
-        item.caption = files[i].left(files[i].size() - 4);
-        parent->items.push_back(item);
-    }
-    editor.menus.Changed();
-}
 }  // namespace
 
 QStringList ListFolder(const QString& folder, const QString& pattern) {
@@ -85,8 +66,9 @@ void StartUp(Editor& editor) {
     const QString filters = AppPath(QStringLiteral("Filters"));
     QDir().mkpath(plugins);
     QDir().mkpath(filters);
-    FillFolderMenu(editor, QStringLiteral("mnuPlugins"), QStringLiteral("mnuPluginsRun"),
-                   ListFolder(plugins, QStringLiteral("*.exe")));
+    for (const QString& file : ListFolder(plugins, QStringLiteral("*.exe")))
+        editor.menus.AddToFamily(QStringLiteral("mnuPlugins"), QStringLiteral("mnuPluginsRun"),
+                                 file.chopped(4));
     FillFilterMenu(editor, filters);
 }
 

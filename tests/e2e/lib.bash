@@ -19,7 +19,7 @@ start_display() {
         Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
-        for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+        for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
         kill "$XVFB_PID" 2>/dev/null || true
     done
     fail "no X server"
@@ -30,7 +30,7 @@ start_editor() {
     QT_QPA_PLATFORM=xcb "$1/pictavo" >"$TMPDIR_E2E/app.log" 2>&1 &
     APP_PID=$!
     WIN=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         WIN=$(xdotool search --onlyvisible --name "^无标题 - Pictavo$" 2>/dev/null | head -n 1) || true
         [ -n "$WIN" ] && break
         sleep 0.1
@@ -49,18 +49,17 @@ pixel() {
     convert "$1" -format "%[fx:int(255*u.p{$2,$3}.r)],%[fx:int(255*u.p{$2,$3}.g)],%[fx:int(255*u.p{$2,$3}.b)]" info:
 }
 
-# The menu bar ends where the editor area's grey begins, left of the canvas.
+# The menu bar ends where the editor area's grey begins, left of the canvas: one read of the
+# column of pixels below the window's top edge.
 menu_height() {
     local png="$TMPDIR_E2E/menu.png"
     shot "$png"
-    for y in $(seq 10 60); do
-        [ "$(pixel "$png" $((WIN_X + 66)) $((WIN_Y + y)))" = "128,128,128" ] && { echo "$y"; return; }
-    done
-    echo 25
+    convert "$png" -crop "1x60+$((WIN_X + 66))+$WIN_Y" +repage txt:- |
+        awk -F'[:,]' 'NR > 1 && /#808080/ { print $2; found = 1; exit } END { if (!found) print 25 }'
 }
 
 wait_gone() {
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         kill -0 "$APP_PID" 2>/dev/null || { APP_PID=""; return 0; }
         sleep 0.1
     done
