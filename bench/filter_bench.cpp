@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 
 #include "document/icon_documents.h"
-#include "document/surface.h"
+#include "editor/editor.h"
+#include "editor/scripted_host.h"
 #include "filter/expression.h"
 #include "filter/filter_runner.h"
-#include "shell/editor.h"
-#include "shell/scripted_host.h"
+#include "picture/surface.h"
 #include "shell/shell.h"
 
 using namespace pictavo;

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "document/surface.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
+#include "picture/surface.h"
 
 using namespace pictavo;
 

@@ -6,8 +6,8 @@
 
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
-#include "shell/editor.h"
-#include "shell/scripted_host.h"
+#include "editor/editor.h"
+#include "editor/scripted_host.h"
 #include "shell/shell.h"
 
 using namespace pictavo;

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "document/picture.h"
+#include "picture/picture.h"
 
 namespace pictavo::cli {
 

@@ -6,14 +6,14 @@
 #include <QFileInfo>
 
 #include "command.h"
-#include "document/atomic_write.h"
 #include "document/icon_documents.h"
+#include "editor/editor.h"
+#include "editor/scripted_host.h"
 #include "filter/expression.h"
 #include "filter/filter_menu.h"
 #include "filter/filter_runner.h"
 #include "iconfile/icon_writer.h"
-#include "shell/editor.h"
-#include "shell/scripted_host.h"
+#include "picture/atomic_write.h"
 
 namespace pictavo::cli {
 

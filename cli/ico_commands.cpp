@@ -3,11 +3,11 @@
 #include <QDir>
 
 #include "command.h"
-#include "document/atomic_write.h"
-#include "document/surface.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
-#include "shell/app_folder.h"
+#include "picture/app_folder.h"
+#include "picture/atomic_write.h"
+#include "picture/surface.h"
 
 namespace pictavo::cli {
 

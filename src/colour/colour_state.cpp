@@ -1,8 +1,8 @@
 #include "colour/colour_state.h"
 
 #include "colour/gradient_bar.h"
-#include "shell/editor.h"
-#include "shell/ini.h"
+#include "editor/editor.h"
+#include "picture/ini.h"
 
 namespace pictavo {
 

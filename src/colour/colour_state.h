@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "document/colour.h"
+#include "picture/colour.h"
 
 namespace pictavo {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/surface.h"
-#include "shell/ini.h"
+#include "picture/ini.h"
+#include "picture/surface.h"
 
 namespace pictavo {
 

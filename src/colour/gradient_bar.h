@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/colour.h"
+#include "picture/colour.h"
 
 namespace pictavo {
 

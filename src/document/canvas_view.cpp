@@ -1,6 +1,6 @@
 #include "document/canvas_view.h"
 
-#include "shell/editor.h"
+#include "editor/editor.h"
 
 namespace pictavo {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "document/canvas_view.h"
-#include "shell/editor.h"
+#include "editor/editor.h"
 
 namespace pictavo {
 

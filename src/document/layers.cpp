@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/icon_documents.h"
-#include "shell/editor.h"
+#include "editor/editor.h"
 
 namespace pictavo {
 

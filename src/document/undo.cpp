@@ -1,7 +1,7 @@
 #include "document/undo.h"
 
 #include "document/icon_documents.h"
-#include "shell/editor.h"
+#include "editor/editor.h"
 
 namespace pictavo {
 

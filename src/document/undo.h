@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/menu_model.h"
+#include "editor/menu_model.h"
 
 namespace pictavo {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "document/surface.h"
+#include "picture/surface.h"
 
 namespace pictavo {
 

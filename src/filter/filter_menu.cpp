@@ -1,7 +1,7 @@
 #include "filter/filter_menu.h"
 
-#include "shell/editor.h"
-#include "shell/shell.h"
+#include "editor/editor.h"
+#include "picture/app_folder.h"
 
 namespace pictavo {
 

@@ -11,11 +11,11 @@
 
 #include "document/icon_documents.h"
 #include "document/undo.h"
+#include "editor/editor.h"
 #include "filter/expression.h"
 #include "filter/filter_file.h"
 #include "filter/filter_menu.h"
-#include "shell/app_folder.h"
-#include "shell/editor.h"
+#include "picture/app_folder.h"
 
 namespace pictavo {
 

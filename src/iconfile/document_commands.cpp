@@ -2,13 +2,13 @@
 
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
-#include "iconfile/bmp_reader.h"
+#include "editor/editor.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/layered_file.h"
 #include "iconfile/multi_icons.h"
-#include "shell/editor.h"
-#include "shell/ini.h"
-#include "shell/recent_files.h"
+#include "iconfile/recent_files.h"
+#include "picture/bmp_reader.h"
+#include "picture/ini.h"
 
 namespace pictavo {
 

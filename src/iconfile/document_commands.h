@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "shell/menu_model.h"
+#include "editor/menu_model.h"
 
 namespace pictavo {
 

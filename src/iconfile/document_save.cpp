@@ -3,12 +3,12 @@
 // failed write is reported instead of passing for a save.
 
 #include "document/icon_documents.h"
-#include "document/atomic_write.h"
+#include "editor/editor.h"
 #include "iconfile/document_commands.h"
 #include "iconfile/icon_writer.h"
 #include "iconfile/layered_file.h"
-#include "shell/editor.h"
-#include "shell/recent_files.h"
+#include "iconfile/recent_files.h"
+#include "picture/atomic_write.h"
 
 namespace pictavo {
 

@@ -19,7 +19,7 @@
 
 #include <QByteArrayView>
 
-#include "document/picture.h"
+#include "picture/picture.h"
 
 namespace pictavo {
 

@@ -4,7 +4,7 @@
 
 #include "iconfile/icon_bytes.h"
 #include "iconfile/icon_decoder.h"
-#include "shell/app_folder.h"
+#include "picture/app_folder.h"
 
 namespace pictavo {
 

@@ -27,7 +27,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "document/picture.h"
+#include "picture/picture.h"
 
 namespace pictavo {
 

@@ -13,8 +13,8 @@
 
 #include <QByteArray>
 
-#include "document/picture.h"
-#include "document/surface.h"
+#include "picture/picture.h"
+#include "picture/surface.h"
 
 namespace pictavo {
 

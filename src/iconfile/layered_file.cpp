@@ -3,10 +3,10 @@
 #include <QFile>
 
 #include "document/icon_documents.h"
-#include "document/surface.h"
-#include "document/atomic_write.h"
-#include "iconfile/bmp_reader.h"
-#include "shell/editor.h"
+#include "editor/editor.h"
+#include "picture/atomic_write.h"
+#include "picture/bmp_reader.h"
+#include "picture/surface.h"
 
 namespace pictavo {
 

@@ -4,7 +4,7 @@
 
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
-#include "shell/editor.h"
+#include "editor/editor.h"
 
 namespace pictavo {
 

@@ -1,9 +1,9 @@
 #include "shell/commands.h"
 
 #include "document/undo.h"
+#include "editor/editor.h"
 #include "filter/filter_runner.h"
 #include "iconfile/document_commands.h"
-#include "shell/editor.h"
 
 namespace pictavo {
 

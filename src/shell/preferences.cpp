@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "document/canvas_view.h"
-#include "shell/app_folder.h"
-#include "shell/editor.h"
-#include "shell/ini.h"
-#include "shell/recent_files.h"
+#include "editor/editor.h"
+#include "iconfile/recent_files.h"
+#include "picture/app_folder.h"
+#include "picture/ini.h"
 
 namespace pictavo {
 
@@ -87,7 +87,7 @@ void LoadPreferences(Editor& editor) {
 bool SavePreferences(Editor& editor) {
     const QString file = PreferencesPath();
     auto write = [&](const QString& key, const QString& value) {
-        return IniWrite(kSection, key, value, file, &editor.host);
+        return IniWrite(kSection, key, value, file, [&] { editor.host.ProcessEvents(); });
     };
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     const QStringList recent = RecentFiles(editor);

@@ -7,10 +7,11 @@
 #include "colour/colour_state.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
+#include "editor/editor.h"
 #include "filter/filter_menu.h"
 #include "iconfile/document_commands.h"
-#include "shell/app_folder.h"
-#include "shell/editor.h"
+#include "picture/app_folder.h"
+#include "shell/commands.h"
 #include "shell/preferences.h"
 #include "tools/tool_set.h"
 
@@ -41,15 +42,8 @@ void SetUpFirstDocument(Editor& editor) {
 
 }  // namespace
 
-QStringList ListFolder(const QString& folder, const QString& pattern) {
-    QStringList names = QDir(folder).entryList({pattern}, QDir::Files);
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), collator);
-    return names;
-}
-
 void StartUp(Editor& editor) {
+    RegisterCommands(editor);
     // The first document is part of the window itself; the preferences then zoom its canvas.
     SetUpFirstDocument(editor);
     LoadPreferences(editor);

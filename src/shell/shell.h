@@ -27,7 +27,4 @@ void ClickBack(Editor& editor);
 // Click on optEdit: shows the selected custom brush's text.
 void ClickOptEdit(Editor& editor);
 
-// The file names in `folder` matching `pattern`, in name order; nothing when it is missing.
-QStringList ListFolder(const QString& folder, const QString& pattern);
-
 }  // namespace pictavo

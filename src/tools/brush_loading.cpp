@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "shell/app_folder.h"
-#include "shell/editor.h"
+#include "editor/editor.h"
+#include "picture/app_folder.h"
 #include "tools/tool_set.h"
 
 namespace pictavo {

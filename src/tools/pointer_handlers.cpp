@@ -2,7 +2,7 @@
 
 #include "document/icon_documents.h"
 #include "document/undo.h"
-#include "shell/editor.h"
+#include "editor/editor.h"
 #include "tools/canvas_cells.h"
 #include "tools/freehand.h"
 #include "tools/gradients.h"

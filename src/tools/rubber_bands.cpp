@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/editor.h"
+#include "editor/editor.h"
 #include "tools/canvas_cells.h"
 #include "tools/pointer_handlers.h"
 

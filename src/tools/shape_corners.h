@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/editor.h"
+#include "editor/editor.h"
 #include "tools/canvas_cells.h"
 #include "tools/pointer_handlers.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "shell/editor.h"
+#include "editor/editor.h"
 #include "tools/brush_loading.h"
 
 namespace pictavo {

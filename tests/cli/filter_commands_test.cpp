@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/surface.h"
 #include "iconfile/icon_reader.h"
+#include "picture/surface.h"
 
 using namespace pictavo;
 

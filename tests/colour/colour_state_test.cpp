@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 
 #include "colour/colour_state.h"
-#include "shell/editor.h"
-#include "shell/scripted_host.h"
+#include "editor/editor.h"
+#include "editor/scripted_host.h"
 #include "shell/shell.h"
 
 #include "support/editor_fixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "colour/gradient_bar.h"
-#include "document/surface.h"
+#include "picture/surface.h"
 
 using namespace pictavo;
 

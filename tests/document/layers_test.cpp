@@ -4,8 +4,8 @@
 
 #include "document/icon_documents.h"
 #include "document/layers.h"
-#include "shell/editor.h"
-#include "shell/scripted_host.h"
+#include "editor/editor.h"
+#include "editor/scripted_host.h"
 #include "shell/shell.h"
 
 #include "support/editor_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/surface.h"
+#include "picture/surface.h"
 
 using namespace pictavo;
 

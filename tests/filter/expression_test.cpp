@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/surface.h"
 #include "filter/expression.h"
+#include "picture/surface.h"
 
 using namespace pictavo;
 

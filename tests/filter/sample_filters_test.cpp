@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "document/icon_documents.h"
+#include "editor/editor.h"
+#include "editor/scripted_host.h"
 #include "filter/filter_file.h"
 #include "filter/filter_runner.h"
-#include "shell/editor.h"
-#include "shell/scripted_host.h"
 #include "shell/shell.h"
 
 using namespace pictavo;

@@ -2,9 +2,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "document/surface.h"
+#include "document/ui/canvas_widget.h"
 #include "gui/window_fixture.h"
-#include "shell/ui/canvas_widget.h"
+#include "picture/surface.h"
 
 namespace pictavo {
 namespace {

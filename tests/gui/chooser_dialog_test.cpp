@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "document/surface.h"
 #include "iconfile/ui/multi_icons_dialog.h"
+#include "picture/surface.h"
 
 using namespace pictavo;
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/editor.h"
+#include "editor/editor.h"
 #include "shell/ui/main_window.h"
 
 using namespace pictavo;

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "document/ui/canvas_widget.h"
 #include "gui/window_fixture.h"
-#include "shell/ui/canvas_widget.h"
 
 using namespace pictavo;
 

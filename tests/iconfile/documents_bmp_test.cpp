@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "iconfile/bmp_reader.h"
+#include "picture/bmp_reader.h"
 
 using namespace pictavo;
 

@@ -5,11 +5,11 @@
 
 #include "document/icon_documents.h"
 #include "documents_fixture.h"
-#include "iconfile/bmp_reader.h"
 #include "iconfile/document_commands.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
-#include "shell/recent_files.h"
+#include "iconfile/recent_files.h"
+#include "picture/bmp_reader.h"
 #include "shell/shell.h"
 
 using namespace pictavo;

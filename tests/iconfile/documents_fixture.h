@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/surface.h"
+#include "picture/surface.h"
 #include "support/editor_fixture.h"
 
 namespace pictavo::testing {

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "document/picture.h"
+#include "picture/picture.h"
 
 namespace pictavo::test {
 

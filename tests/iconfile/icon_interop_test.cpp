@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "document/surface.h"
 #include "icon_fixtures.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
+#include "picture/surface.h"
 
 using namespace pictavo;
 using namespace pictavo::test;

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "shell/editor.h"
-#include "shell/ini.h"
+#include "editor/editor.h"
+#include "editor/scripted_host.h"
+#include "iconfile/recent_files.h"
+#include "picture/ini.h"
 #include "shell/preferences.h"
-#include "shell/recent_files.h"
-#include "shell/scripted_host.h"
 #include "shell/shell.h"
 
 using namespace pictavo;

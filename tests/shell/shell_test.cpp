@@ -5,8 +5,8 @@
 
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
-#include "shell/ini.h"
-#include "shell/layout.h"
+#include "editor/layout.h"
+#include "picture/ini.h"
 #include "support/editor_fixture.h"
 
 using namespace pictavo;
@@ -151,7 +151,7 @@ TEST(Ini, LongValuesAreCutAndWritesLetEventsRun) {
     QTemporaryDir dir;
     const QString file = dir.path() + "/x.ini";
     ScriptedHost host;
-    ASSERT_TRUE(IniWrite("Main", "Long", QString(800, 'a'), file, &host));
+    ASSERT_TRUE(IniWrite("Main", "Long", QString(800, 'a'), file, [&] { host.ProcessEvents(); }));
     EXPECT_EQ(IniRead("Main", "long", file).size(), 749);
     EXPECT_EQ(host.processEventsCalls, 1);
     EXPECT_FALSE(IniWrite("Main", "k", "v", dir.path() + "/missing/dir/x.ini"));

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "shell/editor.h"
-#include "shell/scripted_host.h"
+#include "editor/editor.h"
+#include "editor/scripted_host.h"
 #include "shell/shell.h"
 
 namespace pictavo {

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "shell/editor.h"
-#include "shell/scripted_host.h"
+#include "editor/editor.h"
+#include "editor/scripted_host.h"
 #include "shell/shell.h"
 #include "tools/tool_set.h"
 

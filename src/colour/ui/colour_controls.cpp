@@ -9,8 +9,8 @@
 
 #include "colour/colour_state.h"
 #include "colour/ui/gradient_bar_view.h"
-#include "shell/editor.h"
-#include "tools/ui/pixel_art.h"
+#include "editor/editor.h"
+#include "widgets/pixel_art.h"
 
 namespace pictavo {
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "colour/colour_state.h"
-#include "shell/editor.h"
+#include "editor/editor.h"
 
 namespace pictavo {
 

@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QToolBar>
 
-#include "tools/ui/pixel_art.h"
+#include "widgets/pixel_art.h"
 
 namespace pictavo {
 

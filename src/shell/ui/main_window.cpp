@@ -13,16 +13,16 @@
 #include "colour/ui/colour_controls.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
+#include "document/ui/canvas_widget.h"
 #include "document/ui/layer_tool_bar.h"
 #include "iconfile/document_commands.h"
 #include "iconfile/ui/multi_icons_dialog.h"
 #include "shell/shell.h"
 #include "shell/ui/app_icon.h"
-#include "shell/ui/canvas_widget.h"
-#include "shell/ui/surface_view.h"
 #include "tools/pointer_handlers.h"
 #include "tools/ui/brush_tabs.h"
 #include "tools/ui/tool_column.h"
+#include "widgets/surface_view.h"
 
 namespace pictavo {
 

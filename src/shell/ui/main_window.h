@@ -6,7 +6,7 @@
 
 #include <QMainWindow>
 
-#include "shell/editor.h"
+#include "editor/editor.h"
 #include "shell/ui/qt_host.h"
 
 class QAction;

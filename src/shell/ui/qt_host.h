@@ -6,7 +6,7 @@
 #include <QProgressDialog>
 #include <QWidget>
 
-#include "shell/host.h"
+#include "editor/host.h"
 
 namespace pictavo {
 

@@ -3,7 +3,7 @@
 #include <QTabBar>
 #include <QWidget>
 
-#include "shell/editor.h"
+#include "editor/editor.h"
 #include "tools/tool_set.h"
 
 namespace pictavo {

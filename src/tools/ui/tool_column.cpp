@@ -9,7 +9,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "shell/editor.h"
+#include "editor/editor.h"
 #include "tools/tool_set.h"
 #include "tools/ui/tool_pictures.h"
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "tools/tool_set.h"
-#include "tools/ui/pixel_art.h"
+#include "widgets/pixel_art.h"
 
 namespace pictavo {
 

@@ -1,4 +1,4 @@
-#include "shell/ui/canvas_widget.h"
+#include "document/ui/canvas_widget.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,12 +1,8 @@
-#include "shell/editor.h"
-
-#include "shell/commands.h"
+#include "editor/editor.h"
 
 namespace pictavo {
 
-Editor::Editor(Host& hostRef) : host(hostRef), menus(BuildMainMenus()) {
-    RegisterCommands(*this);
-}
+Editor::Editor(Host& hostRef) : host(hostRef), menus(BuildMainMenus()) {}
 
 void Editor::HideSelection() {
     shpSel = QRect(-10000, -10000, 10, 20);

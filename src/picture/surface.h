@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QString>
 
-#include "document/colour.h"
-#include "document/picture.h"
+#include "picture/colour.h"
+#include "picture/picture.h"
 
 namespace pictavo {
 

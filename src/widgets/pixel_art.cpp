@@ -1,4 +1,4 @@
-#include "tools/ui/pixel_art.h"
+#include "widgets/pixel_art.h"
 
 #include <cstring>
 

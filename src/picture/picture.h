@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "document/colour.h"
+#include "picture/colour.h"
 
 namespace pictavo {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "shell/host.h"
+#include "editor/host.h"
 
 namespace pictavo {
 

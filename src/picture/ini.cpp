@@ -1,10 +1,9 @@
-#include "shell/ini.h"
+#include "picture/ini.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "document/atomic_write.h"
-#include "shell/host.h"
+#include "picture/atomic_write.h"
 
 namespace pictavo {
 
@@ -50,7 +49,7 @@ QString IniRead(const QString& section, const QString& key, const QString& file)
 }
 
 bool IniWrite(const QString& section, const QString& key, const QString& value, const QString& file,
-              Host* host) {
+              const std::function<void()>& letEventsRun) {
     QList<QByteArray> lines = ReadLines(file);
     const QByteArray entry = key.toUpper().toUtf8() + '=' + value.toUtf8();
     int sectionStart = -1;
@@ -81,7 +80,7 @@ bool IniWrite(const QString& section, const QString& key, const QString& value, 
     QByteArray bytes;
     for (const QByteArray& line : lines) bytes += line + "\r\n";
     const bool ok = WriteWholeFile(file, bytes);
-    if (host) host->ProcessEvents();
+    if (letEventsRun) letEventsRun();
     return ok;
 }
 

@@ -1,6 +1,10 @@
-#include "shell/app_folder.h"
+#include "picture/app_folder.h"
 
+#include <algorithm>
+
+#include <QCollator>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace pictavo {
@@ -15,6 +19,14 @@ QString AppFolder() {
 
 QString AppPath(const QString& name) {
     return AppFolder() + QLatin1Char('/') + name;
+}
+
+QStringList ListFolder(const QString& folder, const QString& pattern) {
+    QStringList names = QDir(folder).entryList({pattern}, QDir::Files);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), collator);
+    return names;
 }
 
 }  // namespace pictavo

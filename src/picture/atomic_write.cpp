@@ -1,4 +1,4 @@
-#include "document/atomic_write.h"
+#include "picture/atomic_write.h"
 
 #include <QSaveFile>
 

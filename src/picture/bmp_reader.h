@@ -8,7 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "document/picture.h"
+#include "picture/picture.h"
 
 namespace pictavo {
 

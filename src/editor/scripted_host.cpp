@@ -1,4 +1,4 @@
-#include "shell/scripted_host.h"
+#include "editor/scripted_host.h"
 
 namespace pictavo {
 

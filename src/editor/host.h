@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "document/colour.h"
+#include "picture/colour.h"
 
 namespace pictavo {
 

@@ -1,4 +1,4 @@
-#include "shell/ui/surface_view.h"
+#include "widgets/surface_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>

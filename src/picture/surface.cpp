@@ -1,6 +1,6 @@
-#include "document/surface.h"
+#include "picture/surface.h"
 
-#include "document/atomic_write.h"
+#include "picture/atomic_write.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "document/surface.h"
+#include "picture/surface.h"
 
 namespace pictavo {
 

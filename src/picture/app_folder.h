@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace pictavo {
 
@@ -12,5 +13,8 @@ QString AppFolder();
 
 // `name` inside the app folder.
 QString AppPath(const QString& name);
+
+// The file names in `folder` matching `pattern`, in name order; nothing when it is missing.
+QStringList ListFolder(const QString& folder, const QString& pattern);
 
 }  // namespace pictavo

@@ -1,4 +1,4 @@
-#include "shell/layout.h"
+#include "editor/layout.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "iconfile/bmp_reader.h"
+#include "picture/bmp_reader.h"
 
 #include <bit>
 #include <cstdint>

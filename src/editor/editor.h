@@ -7,11 +7,11 @@
 #include <QRect>
 #include <QString>
 
-#include "document/picture.h"
-#include "document/surface.h"
-#include "shell/host.h"
-#include "shell/layout.h"
-#include "shell/menu_model.h"
+#include "editor/host.h"
+#include "editor/layout.h"
+#include "editor/menu_model.h"
+#include "picture/picture.h"
+#include "picture/surface.h"
 
 namespace pictavo {
 

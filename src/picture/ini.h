@@ -1,12 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
-#include "document/colour.h"
+#include "picture/colour.h"
 
 namespace pictavo {
-
-class Host;
 
 // The private-profile layout: "[Section]" lines, then "KEY=value" lines; sections and keys
 // match without regard to case. Values are UTF-8 text.
@@ -14,7 +14,7 @@ QString IniRead(const QString& section, const QString& key, const QString& file)
 // Writes the key in upper case, creating the file and the section when needed, atomically;
 // then lets pending user-interface events run. False when the file cannot be written.
 bool IniWrite(const QString& section, const QString& key, const QString& value, const QString& file,
-              Host* host = nullptr);
+              const std::function<void()>& letEventsRun = {});
 
 // True when the file's length can be read.
 bool FileExists(const QString& path);

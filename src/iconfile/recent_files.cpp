@@ -1,6 +1,6 @@
-#include "shell/recent_files.h"
+#include "iconfile/recent_files.h"
 
-#include "shell/editor.h"
+#include "editor/editor.h"
 
 namespace pictavo {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "shell/ui/surface_view.h"
+#include "widgets/surface_view.h"
 
 namespace pictavo {
 
