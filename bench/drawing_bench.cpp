@@ -1,4 +1,5 @@
-// Speed of the drawing handlers: each case must stay under 1 ms median.
+// Speed of the drawing handlers with the canvas repaint that follows: each case must stay
+// under 1 ms median, a pen move under 0.25 ms.
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +16,21 @@
 using namespace pictavo;
 
 namespace {
+// The canvas widget's side: it watches the canvas surface, merges what the surface reports
+// and then paints that rectangle.
+struct CanvasView : SurfaceObserver {
+    void SurfaceChanged(const Surface&, const QRect& changed) override { dirty |= changed; }
+    void Paint(const Surface& canvas) {
+        if (image.size() != QSize(canvas.Width(), canvas.Height()))
+            image = QImage(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.drawImage(dirty.topLeft(), canvas.Image(), dirty);
+        dirty = QRect();
+    }
+    QRect dirty;
+    QImage image;
+};
+
 struct Bench {
     Bench(int size, int zoom, int tool) : editor(host) {
         qputenv("PICTAVO_HOME", home.path().toUtf8());
@@ -22,17 +38,17 @@ struct Bench {
         if (size != 32) CreateIconSlot(editor, size);
         Zoom(editor, zoom);
         editor.mToolType = tool;
-        view = QImage(editor.picEdit.Width(), editor.picEdit.Height(), QImage::Format_RGB32);
+        editor.picEdit.Watch(&view);
+        view.dirty = editor.picEdit.Bounds();
+        Repaint();
     }
-    // What the canvas widget does after a handler: paint the canvas surface.
-    void Repaint() {
-        QPainter painter(&view);
-        painter.drawImage(0, 0, editor.picEdit.Image());
-    }
+    ~Bench() { editor.picEdit.Watch(nullptr); }
+    // What the canvas widget does after a handler: paint what changed.
+    void Repaint() { view.Paint(editor.picEdit); }
     QTemporaryDir home;
     ScriptedHost host;
     Editor editor;
-    QImage view;
+    CanvasView view;
 };
 
 void PenMoveAt2000Percent(benchmark::State& state) {

@@ -34,8 +34,8 @@ void SetUpColourBar(Editor& editor) {
     editor.picClr[1] = kBlack;
     // picClr(2) starts in the window colour, which is white here.
     editor.picClr[2] = kWhite;
-    editor.txtClr = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                     QStringLiteral("000000")};
+    for (int i = 0; i < 3; ++i) editor.txtClr[i] = QStringLiteral("0");
+    editor.txtClr[3] = QStringLiteral("000000");
 }
 
 QString ColourCode(Colour c) {

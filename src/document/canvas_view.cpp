@@ -12,7 +12,7 @@ bool IsZoomFactor(int z) {
 
 void SetCanvasSize(Editor& editor, int width, int height) {
     editor.picEdit.SetSize(width, height);
-    editor.layout.picEdit.setSize(QSize(width, height));
+    SizeCanvas(editor.layout, QSize(width, height));
 }
 
 void RepaintCanvas(Editor& editor) {

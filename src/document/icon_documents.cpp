@@ -53,8 +53,7 @@ int CreateIconSlot(Editor& editor, int size) {
     PlaceEntry(doc, t);
 
     if (!editor.icons.empty()) StoreWorkingLayers(editor);
-    editor.icons.push_back(std::move(doc));
-    editor.mLayerStore.emplace_back();
+    editor.AddIcon(std::move(doc));
 
     // Every working layer takes the new size at once, so no stroke lands on a stale size.
     for (Surface& layer : editor.picLyr) {

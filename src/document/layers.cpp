@@ -30,6 +30,7 @@ bool ClearLayer(Editor& editor) {
 void ToggleVisible(Editor& editor) {
     Surface& layer = editor.CurrentLayer();
     layer.Tag = layer.Tag != kInvisible ? kInvisible : QStringLiteral("visible");
+    editor.views.Notify({ViewPart::Layers, editor.mLayer});
 }
 
 // Pictures change slots; tags and undo copies stay where they are.
@@ -47,14 +48,14 @@ void ExchangeLayers(Editor& editor, int a, int b) {
 bool MoveLayerUp(Editor& editor) {
     if (editor.mLayer == 0) return false;
     ExchangeLayers(editor, editor.mLayer - 1, editor.mLayer);
-    --editor.mLayer;
+    editor.mLayer = editor.mLayer - 1;
     return true;
 }
 
 bool MoveLayerDown(Editor& editor) {
     if (editor.mLayer > Editor::kLayers - 2) return false;
     ExchangeLayers(editor, editor.mLayer + 1, editor.mLayer);
-    ++editor.mLayer;
+    editor.mLayer = editor.mLayer + 1;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "editor/host.h"
 #include "editor/layout.h"
 #include "editor/menu_model.h"
+#include "editor/view_changes.h"
 #include "picture/picture.h"
 #include "picture/surface.h"
 
@@ -17,13 +18,15 @@ namespace pictavo {
 
 // One open icon: its strip picture (the composed image, path tag in Tag), its caption and the
 // flags that belong to the document. Its ten layer pictures live in the working layers while
-// it is current and in Editor::mLayerStore otherwise.
+// it is current and in Editor::mLayerStore otherwise. The strip shows an entry while it is
+// visible and has a tag; a change of the tag alone is not reported, so it goes with one of
+// the watched fields (a closed document loses both).
 struct IconDocument {
     Surface picIcon;
-    QString txtIcon;  // "name\r\nWxH"
-    QPoint iconPos;   // in the strip
-    QPoint labelPos;
-    bool visible = true;
+    Watched<QString> txtIcon;  // "name\r\nWxH"
+    Watched<QPoint> iconPos;   // in the strip
+    Watched<QPoint> labelPos;
+    Watched<bool> visible{true};
     bool mModified = false;
     Picture mOriginal;
 };
@@ -42,6 +45,8 @@ public:
     Editor& operator=(const Editor&) = delete;
 
     Host& host;
+    // Tells the views what changed; declared first so that the watched fields below can use it.
+    ViewNotifier views;
 
     // Documents and layers.
     std::vector<IconDocument> icons;                       // picIcon(i), txtIcon(i)
@@ -50,18 +55,21 @@ public:
     Surface picEdit;
     Surface picTemp;
     int mCurrIcon = 0;
-    int mLayer = 0;
+    Watched<int> mLayer{0};
     int mZoom = 10;
     bool mGrid = true;
-    bool canvasVisible = true;
+    Watched<bool> canvasVisible{true};
 
     // Colours: slot 1 left button, slot 2 right button.
     std::array<Colour, 3> mColor{kBlack, kBlack, kWhite};
-    Colour backColor = kGrey;                              // picBack
-    std::array<Colour, 3> picClr{kBlack, kBlack, kWhite};  // swatch backgrounds, slots 1 and 2
-    std::array<Surface, 3> picClrSel;                      // gradient bars 1 and 2
-    std::array<QString, 4> txtClr{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                  QStringLiteral("000000")};  // red, green, blue, RRGGBB
+    Watched<Colour> backColor{kGrey};  // picBack
+    // Swatch backgrounds, slots 1 and 2.
+    std::array<Watched<Colour>, 3> picClr{Watched(kBlack), Watched(kBlack), Watched(kWhite)};
+    std::array<Surface, 3> picClrSel;  // gradient bars 1 and 2
+    // Red, green, blue, RRGGBB.
+    std::array<Watched<QString>, 4> txtClr{
+        Watched(QStringLiteral("0")), Watched(QStringLiteral("0")), Watched(QStringLiteral("0")),
+        Watched(QStringLiteral("000000"))};
 
     // Tools and the drag state.
     int mToolType = 1;
@@ -76,12 +84,12 @@ public:
     int mBrushType = 0;
 
     // Tool bar, option strips and the brushes panel's tabs.
-    int tbToolsPressed = 3;               // 1-based position of the pressed tool-bar button
-    int shownToolStrip = 0;               // n of the visible picToolSel(n); 0 when none
-    int toolStripLeft = 0;                // in picExtra
-    std::array<QPoint, 11> shpToolSel{};  // marker of picToolSel(n), by n
-    int tabBrushesIndex = 1;              // 1 "画笔", 2 "画刷"
-    bool cbBoxVisible = false;
+    Watched<int> tbToolsPressed{3};  // 1-based position of the pressed tool-bar button
+    Watched<int> shownToolStrip{0};  // n of the visible picToolSel(n); 0 when none
+    Watched<int> toolStripLeft{0};   // in picExtra
+    std::array<Watched<QPoint>, 11> shpToolSel{};  // marker of picToolSel(n), by n
+    int tabBrushesIndex = 1;                       // 1 "画笔", 2 "画刷"
+    Watched<bool> cbBoxVisible{false};
     QString brushDialogFile;  // the brush-file dialog keeps the file name of its last use
 
     // Selection.
@@ -92,7 +100,7 @@ public:
     QRect shpSel{-10000, -10000, 10, 20};
 
     // Window.
-    QString title = QStringLiteral("无标题 - Pictavo");
+    Watched<QString> title{QStringLiteral("无标题 - Pictavo")};
     MainLayout layout;
     MenuBar menus;
     CommandTable commands;
@@ -103,6 +111,8 @@ public:
     // indices of the checked rows after OK, nothing after Cancel. Unset, nothing is chosen.
     std::function<std::vector<int>()> frmMIcons;
 
+    // Adds a document at the end of the strip and returns its index.
+    int AddIcon(IconDocument doc);
     IconDocument& CurrentIcon() { return icons[mCurrIcon]; }
     Surface& CurrentLayer() { return picLyr[mLayer]; }
     bool SelectionVisible() const { return shpSel.left() > -10000; }

@@ -4,6 +4,12 @@
 
 namespace pictavo {
 
+namespace {
+void Moved(const MainLayout& layout, LayoutArea area) {
+    if (layout.notifier) layout.notifier->Notify({ViewPart::Layout, area});
+}
+}  // namespace
+
 QSize LayoutWindow(MainLayout& layout, QSize client) {
     QSize enforce;
     if (client.width() < MainLayout::kMinClientWidth ||
@@ -21,6 +27,7 @@ QSize LayoutWindow(MainLayout& layout, QSize client) {
     layout.picIconsBack.setHeight(back.height() - back.top() - layout.picIconsBack.top());
     LayoutIconsBack(layout);
     LayoutBack(layout);
+    Moved(layout, kAreaWindow);
     return enforce;
 }
 
@@ -61,6 +68,7 @@ void LayoutBack(MainLayout& layout) {
         sb->largeChange = 10;
     }
     ScrollCanvas(layout);
+    Moved(layout, kAreaBack);
 }
 
 void LayoutLayersPanel(MainLayout& layout) {
@@ -75,6 +83,7 @@ void LayoutLayersPanel(MainLayout& layout) {
     sb.largeChange = 120;
     sb.value = std::clamp(sb.value, sb.minimum, std::max(sb.minimum, sb.maximum));
     layout.picLayersBack.moveTop(20 - sb.value);
+    Moved(layout, kAreaLayers);
 }
 
 void LayoutBrushesPanel(MainLayout& layout) {
@@ -82,6 +91,7 @@ void LayoutBrushesPanel(MainLayout& layout) {
     layout.tabBrushes = QRect(0, 0, MainLayout::kPanelWidth, inner);
     layout.cbPens.setHeight(std::max(0, inner - layout.cbPens.top() - 6));
     layout.cbBox.setHeight(layout.cbPens.height());
+    Moved(layout, kAreaBrushes);
 }
 
 void LayoutIconsBack(MainLayout& layout) {
@@ -95,11 +105,18 @@ void LayoutIconsBack(MainLayout& layout) {
     sb.largeChange = 10;
     const bool taller = layout.picIconsMove.height() > frame.height();
     layout.picIconsMove.moveTop(taller ? 8 - sb.value : 8);
+    Moved(layout, kAreaIcons);
 }
 
 void ScrollCanvas(MainLayout& layout) {
     layout.picEdit.moveLeft(layout.hsEdit.value + 8);
     layout.picEdit.moveTop(layout.vsEdit.value + 8);
+    Moved(layout, kAreaCanvas);
+}
+
+void SizeCanvas(MainLayout& layout, QSize size) {
+    layout.picEdit.setSize(size);
+    Moved(layout, kAreaCanvas);
 }
 
 }  // namespace pictavo

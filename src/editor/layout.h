@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "editor/view_changes.h"
+
 namespace pictavo {
 
 struct ScrollBar {
@@ -14,9 +16,21 @@ struct ScrollBar {
     int largeChange = 10;
 };
 
+// The groups of rectangles that move together, as reported with ViewPart::Layout.
+enum LayoutArea : int {
+    kAreaWindow = 1,    // tbTools, picExtra, the swatches, picIconsBack, picBack, Frame1
+    kAreaIcons = 2,     // picIconsMove, vsIcons
+    kAreaBack = 4,      // picLayers and picBrushes with their visibility, hsEdit, vsEdit, optEdit
+    kAreaLayers = 8,    // picLayersBack, vsLyr
+    kAreaBrushes = 16,  // tabBrushes, cbPens, cbBox
+    kAreaCanvas = 32,   // picEdit
+    kAreaAll = 63,
+};
+
 // Where every area of the main window sits, in client pixels; child areas are relative to
 // their parent (picEdit, the scroll bars and the panels to picBack; the strip to
-// picIconsBack; the layer list to picLayers). The widgets only apply these rectangles.
+// picIconsBack; the layer list to picLayers). The widgets only apply these rectangles; each
+// function below tells `notifier` which areas it moved.
 struct MainLayout {
     static constexpr int kMinClientWidth = 680;
     static constexpr int kMinClientHeight = 500;
@@ -53,6 +67,7 @@ struct MainLayout {
     QRect tabBrushes;
     QRect cbPens{8, 28, 153, 100};
     QRect cbBox{8, 28, 153, 100};
+    const ViewNotifier* notifier = nullptr;
 };
 
 // Lays out the window for a new client size. Returns the outer size the window must take when
@@ -65,5 +80,7 @@ void LayoutBrushesPanel(MainLayout& layout);
 void LayoutIconsBack(MainLayout& layout);
 // Canvas position for the scroll values.
 void ScrollCanvas(MainLayout& layout);
+// The canvas takes the size of its surface.
+void SizeCanvas(MainLayout& layout, QSize size);
 
 }  // namespace pictavo

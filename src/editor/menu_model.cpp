@@ -66,33 +66,49 @@ QString IndexedName(const QString& base, int index) {
     return base + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-MenuItem* MenuBar::Find(const QString& name) {
-    return const_cast<MenuItem*>(FindIn(menus, name));
+MenuBar::MenuBar(std::vector<MenuItem> menus) : mMenus(std::move(menus)) {}
+
+MenuItem* MenuBar::FindMutable(const QString& name) {
+    return const_cast<MenuItem*>(FindIn(mMenus, name));
 }
 
 const MenuItem* MenuBar::Find(const QString& name) const {
-    return FindIn(menus, name);
+    return FindIn(mMenus, name);
 }
 
-std::vector<MenuItem*> MenuBar::Family(const QString& parent, const QString& base) {
-    std::vector<MenuItem*> out;
-    if (MenuItem* p = Find(parent))
-        for (MenuItem& item : p->items)
+void MenuBar::Changed(const QString& name) const {
+    if (!notifier) return;
+    for (size_t top = 0; top < mMenus.size(); ++top)
+        if (mMenus[top].name == name || FindIn(mMenus[top].items, name))
+            return notifier->Notify({ViewPart::Menu, int(top)});
+}
+
+std::vector<const MenuItem*> MenuBar::Family(const QString& parent, const QString& base) const {
+    std::vector<const MenuItem*> out;
+    if (const MenuItem* p = Find(parent))
+        for (const MenuItem& item : p->items)
             if (!item.separator && SplitIndexedName(item.name).first == base) out.push_back(&item);
     return out;
 }
 
 void MenuBar::SetChecked(const QString& name, bool on) {
-    if (MenuItem* item = Find(name); item && item->checked != on) {
+    if (MenuItem* item = FindMutable(name); item && item->checked != on) {
         item->checked = on;
-        Changed();
+        Changed(name);
     }
 }
 
 void MenuBar::SetEnabled(const QString& name, bool on) {
-    if (MenuItem* item = Find(name); item && item->enabled != on) {
+    if (MenuItem* item = FindMutable(name); item && item->enabled != on) {
         item->enabled = on;
-        Changed();
+        Changed(name);
+    }
+}
+
+void MenuBar::SetVisible(const QString& name, bool on) {
+    if (MenuItem* item = FindMutable(name); item && item->visible != on) {
+        item->visible = on;
+        Changed(name);
     }
 }
 
@@ -101,8 +117,8 @@ bool MenuBar::IsChecked(const QString& name) const {
     return item && item->checked;
 }
 
-MenuItem& MenuBar::AddToFamily(const QString& menu, const QString& base, const QString& name) {
-    std::vector<MenuItem>& items = Find(menu)->items;
+void MenuBar::AddToFamily(const QString& menu, const QString& base, const QString& name) {
+    std::vector<MenuItem>& items = FindMutable(menu)->items;
     auto item =
         std::find_if(items.begin(), items.end(), [](const MenuItem& i) { return i.tag.isEmpty(); });
     if (item == items.end()) {
@@ -115,13 +131,18 @@ MenuItem& MenuBar::AddToFamily(const QString& menu, const QString& base, const Q
     item->caption = name;
     item->visible = true;
     item->enabled = true;
-    Changed();
-    return *item;
+    Changed(menu);
+}
+
+void MenuBar::SetItems(const QString& menu, std::vector<MenuItem> items) {
+    if (MenuItem* parent = FindMutable(menu)) {
+        parent->items = std::move(items);
+        Changed(menu);
+    }
 }
 
 MenuBar BuildMainMenus() {
-    MenuBar bar;
-    bar.menus = {
+    MenuBar bar({
         Sub("mnuFile", "文件",
             {Sub("mnuFileNew", "新建",
                  {Item("mnuFileNew48", "48x48 Icon", "Ctrl+K"),
@@ -154,8 +175,8 @@ MenuBar BuildMainMenus() {
         Sub("mnuPlugins", "插件", {Placeholder("mnuPluginsRun(0)")}),
         Sub("mnuHelp", "帮助",
             {Item("mnuHelpTest", "Test Icon"), Separator(), Item("mnuHelpAbout", "关于...")}),
-    };
-    bar.Find("mnuPlugins")->visible = false;
+    });
+    bar.SetVisible(QStringLiteral("mnuPlugins"), false);
     return bar;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "editor/view_changes.h"
+
 namespace pictavo {
 
 class Editor;
@@ -25,25 +27,34 @@ struct MenuItem {
     std::vector<MenuItem> items;
 };
 
-// The menu bar as data: the window builds its menus from it and mirrors every change.
+// The menu bar as data: the window builds its menus from it. Every change goes through the
+// functions below, which tell `notifier` the top-level menu that changed.
 class MenuBar {
 public:
-    std::vector<MenuItem> menus;
+    explicit MenuBar(std::vector<MenuItem> menus = {});
 
-    MenuItem* Find(const QString& name);
+    const std::vector<MenuItem>& Menus() const { return mMenus; }
     const MenuItem* Find(const QString& name) const;
     // Items of the family "base(i)" under `parent`, in order.
-    std::vector<MenuItem*> Family(const QString& parent, const QString& base);
+    std::vector<const MenuItem*> Family(const QString& parent, const QString& base) const;
+    bool IsChecked(const QString& name) const;
+
     void SetChecked(const QString& name, bool on);
     void SetEnabled(const QString& name, bool on);
-    bool IsChecked(const QString& name) const;
+    void SetVisible(const QString& name, bool on);
     // Lists `name` in the family "base(i)" of `menu`: the first item without a tag (the "(空)"
     // placeholder) takes it, else a new item after the last. Tag and caption become `name`.
-    MenuItem& AddToFamily(const QString& menu, const QString& base, const QString& name);
+    void AddToFamily(const QString& menu, const QString& base, const QString& name);
+    // The items under `menu` become `items`.
+    void SetItems(const QString& menu, std::vector<MenuItem> items);
 
-    // Bumped on every change so the window rebuilds only when needed.
-    uint64_t revision = 0;
-    void Changed() { ++revision; }
+    const ViewNotifier* notifier = nullptr;
+
+private:
+    MenuItem* FindMutable(const QString& name);
+    void Changed(const QString& name) const;
+
+    std::vector<MenuItem> mMenus;
 };
 
 // "base(3)" -> ("base", 3); a plain name gives index -1.

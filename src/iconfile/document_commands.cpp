@@ -156,7 +156,7 @@ void CloseIcon(Editor& editor) {
     editor.canvasVisible = false;
     doc.picIcon.Tag.clear();
     doc.visible = false;
-    doc.txtIcon.clear();
+    doc.txtIcon = QString();
     RestackStrip(editor);
     doc.mOriginal = Picture();
     for (int slot = 0; slot < Editor::kSlots; ++slot) {

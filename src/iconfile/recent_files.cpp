@@ -20,24 +20,22 @@ QStringList RecentFiles(const Editor& editor) {
 }
 
 void SetRecentFiles(Editor& editor, const QStringList& paths) {
-    MenuItem* menu = editor.menus.Find(kRecentMenu);
-    if (!menu) return;
-    menu->items.clear();
+    std::vector<MenuItem> items;
     const QStringList kept = paths.mid(0, kMaxRecent);
     for (int i = 0; i < kept.size(); ++i) {
         MenuItem item;
         item.name = IndexedName(kRecentFamily, i);
         item.caption = kept[i];
-        menu->items.push_back(item);
+        items.push_back(item);
     }
     if (kept.isEmpty()) {
         MenuItem placeholder;
         placeholder.name = IndexedName(kRecentFamily, 0);
         placeholder.caption = kPlaceholder;
         placeholder.enabled = false;
-        menu->items.push_back(placeholder);
+        items.push_back(placeholder);
     }
-    editor.menus.Changed();
+    editor.menus.SetItems(kRecentMenu, std::move(items));
 }
 
 void AddRecentFile(Editor& editor, const QString& path) {

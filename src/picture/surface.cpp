@@ -27,7 +27,76 @@ Surface::Surface(int width, int height, Colour backColor)
     : mWidth(std::max(width, 0)),
       mHeight(std::max(height, 0)),
       mBackColor(backColor),
-      mPixels(size_t(mWidth) * mHeight, backColor | kOpaque) {}
+      mPixels(size_t(mWidth) * mHeight, backColor | kOpaque),
+      mUncommitted(Bounds()) {}
+
+Surface::Surface(const Surface& other)
+    : Tag(other.Tag),
+      FillStyle(other.FillStyle),
+      FillColor(other.FillColor),
+      ForeColor(other.ForeColor),
+      DrawMode(other.DrawMode),
+      Font(other.Font),
+      CurrentX(other.CurrentX),
+      CurrentY(other.CurrentY),
+      mWidth(other.mWidth),
+      mHeight(other.mHeight),
+      mBackColor(other.mBackColor),
+      mPicture(other.mPicture),
+      mAutoSize(other.mAutoSize),
+      mPixels(other.mPixels),
+      mRevision(other.mRevision),
+      mUncommitted(other.mUncommitted),
+      mPutSinceCommit(other.mPutSinceCommit) {}
+
+Surface::Surface(Surface&& other) noexcept : Surface() {
+    SwapValue(other);
+}
+
+Surface& Surface::operator=(const Surface& other) {
+    if (this != &other) {
+        Surface copy(other);
+        SwapValue(copy);
+        Changed(Bounds());
+    }
+    return *this;
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+    if (this != &other) {
+        SwapValue(other);
+        Changed(Bounds());
+    }
+    return *this;
+}
+
+void Surface::SwapValue(Surface& other) noexcept {
+    using std::swap;
+    swap(Tag, other.Tag);
+    swap(FillStyle, other.FillStyle);
+    swap(FillColor, other.FillColor);
+    swap(ForeColor, other.ForeColor);
+    swap(DrawMode, other.DrawMode);
+    swap(Font, other.Font);
+    swap(CurrentX, other.CurrentX);
+    swap(CurrentY, other.CurrentY);
+    swap(mWidth, other.mWidth);
+    swap(mHeight, other.mHeight);
+    swap(mBackColor, other.mBackColor);
+    swap(mPicture, other.mPicture);
+    swap(mAutoSize, other.mAutoSize);
+    swap(mPixels, other.mPixels);
+    swap(mRevision, other.mRevision);
+    swap(mUncommitted, other.mUncommitted);
+    swap(mPutSinceCommit, other.mPutSinceCommit);
+}
+
+void Surface::Changed(const QRect& area) {
+    const QRect changed = area & Bounds();
+    mUncommitted |= changed;
+    ++mRevision;
+    if (mObserver) mObserver->SurfaceChanged(*this, changed);
+}
 
 void Surface::SetSize(int width, int height) {
     width = std::max(width, 0);
@@ -39,7 +108,7 @@ void Surface::SetSize(int width, int height) {
     mPixels = std::move(pixels);
     mWidth = width;
     mHeight = height;
-    ++mRevision;
+    Changed(Bounds());
 }
 
 void Surface::SetPicture(const Picture& picture) {
@@ -62,11 +131,11 @@ void Surface::Clear() {
         const int h = std::min(mHeight, mPicture.Height());
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                Put(x, y, mPicture.Masked(x, y) ? mBackColor : mPicture.Pixel(x, y));
+                Write(x, y, mPicture.Masked(x, y) ? mBackColor : mPicture.Pixel(x, y));
     }
     CurrentX = 0;
     CurrentY = 0;
-    ++mRevision;
+    Changed(Bounds());
 }
 
 int64_t Surface::GetPixel(int x, int y) const {
@@ -81,7 +150,7 @@ void Surface::Plot(int x, int y, Colour c) {
 
 void Surface::SetPixel(int x, int y, Colour c) {
     Plot(x, y, c);
-    ++mRevision;
+    Changed(QRect(x, y, 1, 1));
 }
 
 void Surface::HLine(int x0, int x1, int y, Colour c) {
@@ -118,7 +187,8 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2, Colour c) {
             y += sy;
         }
     }
-    ++mRevision;
+    Changed(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                  QPoint(std::max(x1, x2), std::max(y1, y2))));
 }
 
 void Surface::DrawBox(int x1, int y1, int x2, int y2, Colour c) {
@@ -130,13 +200,13 @@ void Surface::DrawBox(int x1, int y1, int x2, int y2, Colour c) {
         Plot(x1, y, c);
         if (x2 != x1) Plot(x2, y, c);
     }
-    ++mRevision;
+    Changed(QRect(QPoint(x1, y1), QPoint(x2, y2)));
 }
 
 void Surface::FillBox(int x1, int y1, int x2, int y2, Colour c) {
     if (y1 > y2) std::swap(y1, y2);
     for (int y = std::max(y1, 0); y <= std::min(y2, mHeight - 1); ++y) HLine(x1, x2, y, c);
-    ++mRevision;
+    Changed(QRect(QPoint(std::min(x1, x2), y1), QPoint(std::max(x1, x2), y2)));
 }
 
 void Surface::DrawEllipse(double cx, double cy, double r, Colour c, double aspect) {
@@ -193,7 +263,7 @@ void Surface::DrawEllipseInBox(int x0, int y0, int x1, int y1, Colour c) {
             if (edge) Plot(x, y, c);
         }
     }
-    ++mRevision;
+    Changed(QRect(QPoint(x0, y0), QPoint(x1, y1)));
 }
 
 void Surface::FloodFill(int x, int y, Colour regionColour) {
@@ -202,6 +272,7 @@ void Surface::FloodFill(int x, int y, Colour regionColour) {
     if (fill == regionColour) return;
     // Scanline fill with an explicit stack: no recursion, however large the region.
     std::vector<std::pair<int, int>> stack{{x, y}};
+    QRect filled;
     while (!stack.empty()) {
         auto [sx, sy] = stack.back();
         stack.pop_back();
@@ -210,7 +281,8 @@ void Surface::FloodFill(int x, int y, Colour regionColour) {
         while (left > 0 && At(left - 1, sy) == regionColour) --left;
         int right = sx;
         while (right + 1 < mWidth && At(right + 1, sy) == regionColour) ++right;
-        for (int i = left; i <= right; ++i) Put(i, sy, fill);
+        for (int i = left; i <= right; ++i) Write(i, sy, fill);
+        filled |= QRect(left, sy, right - left + 1, 1);
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= mHeight) continue;
             bool inRun = false;
@@ -221,7 +293,7 @@ void Surface::FloodFill(int x, int y, Colour regionColour) {
             }
         }
     }
-    ++mRevision;
+    Changed(filled);
 }
 
 void Surface::CopyScaled(const Picture& p, const std::vector<uint32_t>* self, int dx, int dy,
@@ -243,11 +315,13 @@ void Surface::CopyScaled(const Picture& p, const std::vector<uint32_t>* self, in
             if (self) {
                 mPixels[Index(tx, ty)] = (*self)[size_t(fy) * srcW + fx];
             } else if (!p.Masked(fx, fy)) {
-                Put(tx, ty, p.Pixel(fx, fy));
+                Write(tx, ty, p.Pixel(fx, fy));
             }
         }
     }
-    ++mRevision;
+    const int left = dw >= 0 ? dx : dx - adw + 1;
+    const int top = dh >= 0 ? dy : dy - adh + 1;
+    Changed(QRect(left, top, adw, adh));
 }
 
 void Surface::PaintPicture(const Picture& p, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
@@ -273,7 +347,7 @@ void Surface::PaintPicture(const Picture& p, int dx, int dy, int dw, int dh, int
         for (int r = 1; r < z && ty + r < mHeight; ++r)
             std::copy_n(row + dx, span, &mPixels[Index(dx, ty + r)]);
     }
-    ++mRevision;
+    Changed(QRect(dx, dy, dw, dh));
 }
 
 void Surface::PaintPicture(const Picture& p, int dx, int dy) {
@@ -286,13 +360,20 @@ void Surface::MirrorCopy(int dx, int dy, int dw, int dh, int sx, int sy, int sw,
 }
 
 void Surface::Commit() {
-    // Repeated commits of a canvas reuse the old picture's storage when nobody shares it.
+    // A picture that nobody shares is overwritten in place, and only where the pixels moved
+    // away from it: a pen stroke on a large canvas commits a cell, not the canvas.
     if (std::vector<Colour>* pixels = mPicture.ExclusivePixels(mWidth, mHeight)) {
-        std::transform(mPixels.begin(), mPixels.end(), pixels->begin(),
-                       [](uint32_t p) { return p & 0x00FFFFFF; });
-        return;
+        const QRect area = mPutSinceCommit ? Bounds() : mUncommitted;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto from = mPixels.begin() + ptrdiff_t(Index(area.left(), y));
+            std::transform(from, from + area.width(), pixels->begin() + (from - mPixels.begin()),
+                           [](uint32_t p) { return p & 0x00FFFFFF; });
+        }
+    } else {
+        mPicture = Snapshot();
     }
-    mPicture = Snapshot();
+    mUncommitted = QRect();
+    mPutSinceCommit = false;
 }
 
 Picture Surface::Snapshot() const {
@@ -324,12 +405,12 @@ void Surface::PrintText(const QString& text) {
         for (int y = 0; y < mHeight; ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
             for (int x = 0; x < mWidth; ++x)
-                if (qAlpha(line[x]) != 0) Put(x, y, ForeColor);
+                if (qAlpha(line[x]) != 0) Write(x, y, ForeColor);
         }
     }
     CurrentX = 0;
     CurrentY += metrics.height();
-    ++mRevision;
+    Changed(Bounds());
 }
 
 Picture Surface::ReadPicture(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include "picture/colour.h"
@@ -24,12 +25,31 @@ struct FontSpec {
     bool strikeout = false;
 };
 
+class Surface;
+
+// The view of a surface: told of every change to its pixels or its size, with the rectangle
+// that changed, so that it repaints only that.
+class SurfaceObserver {
+public:
+    // Called after each change; `changed` lies inside the surface and may be empty.
+    virtual void SurfaceChanged(const Surface& surface, const QRect& changed) = 0;
+
+protected:
+    ~SurfaceObserver() = default;
+};
+
 // A picture surface: a persistent raster of 0x00BBGGRR pixels with the drawing state of a
 // picture area. Lines leave out their end point, boxes include both corners, nothing is
 // anti-aliased. `Picture` is what `Clear` returns to; `Commit` makes the current image that.
 class Surface {
 public:
     explicit Surface(int width = 0, int height = 0, Colour backColor = kTransparent);
+    // A view watches a place, not a value: a copy starts unwatched, and an assignment keeps
+    // the target's observer and tells it that everything changed.
+    Surface(const Surface& other);
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(const Surface& other);
+    Surface& operator=(Surface&& other) noexcept;
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
@@ -73,10 +93,12 @@ public:
     void PaintPicture(const Picture& p, int dx, int dy);
     void MirrorCopy(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh);
     Picture Snapshot() const;
+    // Makes the picture the current image, copying only what changed since the last commit
+    // when the surface alone holds its picture.
     void Commit();
     void PrintText(const QString& text);
-    // Tells views that the image changed.
-    void Refresh() { ++mRevision; }
+    // Tells the view that the whole image changed: due after writes through Put.
+    void Refresh() { Changed(Bounds()); }
 
     bool LoadPicture(const QString& path);
     static Picture ReadPicture(const QString& path);
@@ -86,15 +108,30 @@ public:
 
     // A read-only view of the image for widgets; valid until the surface changes size.
     QImage Image() const;
+    // Counts the changes.
     uint64_t Revision() const { return mRevision; }
 
-    // Unchecked fast access for pixel loops that have checked their bounds.
+    void Watch(SurfaceObserver* observer) { mObserver = observer; }
+    SurfaceObserver* Observer() const { return mObserver; }
+
+    // Unchecked fast access for pixel loops that have checked their bounds. Put tells nobody:
+    // call Refresh when the loop is done.
     Colour At(int x, int y) const { return mPixels[Index(x, y)] & 0x00FFFFFF; }
-    void Put(int x, int y, Colour c) { mPixels[Index(x, y)] = c | 0xFF000000; }
+    void Put(int x, int y, Colour c) {
+        Write(x, y, c);
+        mPutSinceCommit = true;
+    }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < mWidth && y < mHeight; }
+    QRect Bounds() const { return QRect(0, 0, mWidth, mHeight); }
 
 private:
     size_t Index(int x, int y) const { return size_t(y) * mWidth + x; }
+    void Write(int x, int y, Colour c) { mPixels[Index(x, y)] = c | 0xFF000000; }
+    // Every change of pixels or size ends here: it counts the change, keeps it for the next
+    // Commit and tells the observer.
+    void Changed(const QRect& area);
+    // Exchanges everything but the observer. sync: every member below but mObserver.
+    void SwapValue(Surface& other) noexcept;
     void Plot(int x, int y, Colour c);
     void HLine(int x0, int x1, int y, Colour c);
     void CopyScaled(const Picture& p, const std::vector<uint32_t>* self, int dx, int dy, int dw,
@@ -107,6 +144,9 @@ private:
     bool mAutoSize = false;
     std::vector<uint32_t> mPixels;  // Colour | 0xFF000000, the RGBX8888 layout
     uint64_t mRevision = 0;
+    QRect mUncommitted;  // where the pixels may differ from mPicture
+    bool mPutSinceCommit = false;
+    SurfaceObserver* mObserver = nullptr;
 };
 
 }  // namespace pictavo

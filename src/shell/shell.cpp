@@ -25,8 +25,7 @@ void SetUpFirstDocument(Editor& editor) {
     doc.txtIcon = IconCaption(QStringLiteral("无标题"), 32, 32);
     doc.iconPos = QPoint(12, 0);
     doc.labelPos = QPoint(6, 36);
-    editor.icons.push_back(std::move(doc));
-    editor.mLayerStore.emplace_back();
+    editor.AddIcon(std::move(doc));
     for (int slot = 0; slot < Editor::kSlots; ++slot) {
         editor.picLyr[slot] = Surface(32, 32, kTransparent);
         editor.picLyr[slot].Tag = QStringLiteral("visible");
@@ -101,9 +100,8 @@ void OnMenuOpen(Editor& editor, const QString& menu) {
     } else if (menu == QLatin1String("mnuHelp")) {
         enable({"mnuHelpTest"}, shown);
     } else if (menu == QLatin1String("mnuFilters") || menu == QLatin1String("mnuPlugins")) {
-        for (MenuItem& item : editor.menus.Find(menu)->items)
-            if (item.caption != QStringLiteral("(空)")) item.enabled = shown;
-        editor.menus.Changed();
+        for (const MenuItem& item : editor.menus.Find(menu)->items)
+            if (item.caption != QStringLiteral("(空)")) editor.menus.SetEnabled(item.name, shown);
     }
 }
 

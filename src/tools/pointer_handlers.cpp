@@ -155,7 +155,6 @@ void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
     } else {
         DrawShapeBand(editor, x, y);
     }
-    editor.picEdit.Refresh();
 }
 
 void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {

@@ -8,26 +8,34 @@
 
 namespace pictavo {
 
-// Shows a surface of the model at its own size; repaints when the surface's revision moves.
-class SurfaceView : public QWidget {
+// Shows a surface of the model at the surface's size. It watches the surface and repaints
+// only the rectangles that the surface reports as changed.
+class SurfaceView : public QWidget, public SurfaceObserver {
     Q_OBJECT
 public:
-    using Source = std::function<const Surface*()>;
+    using Source = std::function<Surface*()>;
     SurfaceView(const QString& name, Source source, QWidget* parent);
+    ~SurfaceView() override;
 
-    // Repaints when the model's surface changed since the last paint.
-    void SyncFromModel();
+    // Watches the source's surface again and repaints whole: due when the surface moved, as
+    // the documents' pictures do when a document is added.
+    void Rewatch();
+
+    void SurfaceChanged(const Surface& surface, const QRect& changed) override;
 
 signals:
     void clicked(Qt::MouseButton button, QPoint pos);
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
     Source mSource;
-    uint64_t mShownRevision = ~0ull;
-    const Surface* mShownSurface = nullptr;
+
+private:
+    void FollowSize(const Surface& surface);
+
+    QRect mPending;  // reported but not yet painted, so that updates merge into one rectangle
 };
 
 }  // namespace pictavo

@@ -69,9 +69,8 @@ QLabel* SwapGlyph(QWidget* parent) {
 }
 }  // namespace
 
-ColourControls::ColourControls(Editor& editor, QWidget* client, QWidget* frame1,
-                               std::function<void()> changed)
-    : QObject(client), mEditor(editor), mChanged(std::move(changed)) {
+ColourControls::ColourControls(Editor& editor, QWidget* client, QWidget* frame1)
+    : QObject(client), mEditor(editor) {
     BuildSwatches(client);
     BuildBarsAndReadouts(frame1);
 }
@@ -96,7 +95,7 @@ void ColourControls::BuildBarsAndReadouts(QWidget* frame1) {
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setLineWidth(2);
         frame->setGeometry(kBarLeft, kBarTop + (bar - 1) * kBarGap, 257, 20);
-        mBars[bar] = new GradientBarView(mEditor, bar, mChanged, frame);
+        mBars[bar] = new GradientBarView(mEditor, bar, frame);
         mBars[bar]->move(2, 2);
     }
     const Colour backgrounds[] = {0x00C0C0FF, 0x00C0FFC0, 0x00FFC0C0, kWhite};
@@ -119,21 +118,29 @@ void ColourControls::BuildBarsAndReadouts(QWidget* frame1) {
     mReadouts[3]->setAccessibleName(QStringLiteral("RRGGBB"));
 }
 
-void ColourControls::SyncFromModel() {
+void ColourControls::SyncSwatch(int slot) {
+    if (slot == 1 || slot == 2) SetColour(mSwatches[slot], QPalette::Window, mEditor.picClr[slot]);
+}
+
+void ColourControls::SyncReadout(int index) {
+    if (index < 0 || index >= int(mReadouts.size())) return;
+    const QString& text = mEditor.txtClr[index];
+    if (mReadouts[index]->text() != text) mReadouts[index]->setText(text);
+}
+
+void ColourControls::SyncGeometry() {
     const MainLayout& l = mEditor.layout;
     mSwatches[1]->setGeometry(l.picClr1);
     mSwatches[2]->setGeometry(l.picClr2);
     mSwitch->setGeometry(l.lblSwitch);
     mTrans->setGeometry(l.picTrans);
-    for (int slot = 1; slot <= 2; ++slot)
-        SetColour(mSwatches[slot], QPalette::Window, mEditor.picClr[slot]);
-    for (int bar = 1; bar <= 2; ++bar) {
-        const Surface& s = mEditor.picClrSel[bar];
-        mBars[bar]->resize(s.Width(), s.Height());
-        mBars[bar]->SyncFromModel();
-    }
-    for (int i = 0; i < 4; ++i)
-        if (mReadouts[i]->text() != mEditor.txtClr[i]) mReadouts[i]->setText(mEditor.txtClr[i]);
+}
+
+void ColourControls::SyncFromModel() {
+    SyncGeometry();
+    for (int slot = 1; slot <= 2; ++slot) SyncSwatch(slot);
+    for (int bar = 1; bar <= 2; ++bar) mBars[bar]->Rewatch();
+    for (int i = 0; i < int(mReadouts.size()); ++i) SyncReadout(i);
 }
 
 bool ColourControls::eventFilter(QObject* watched, QEvent* event) {
@@ -147,7 +154,6 @@ bool ColourControls::eventFilter(QObject* watched, QEvent* event) {
     } else {
         return QObject::eventFilter(watched, event);
     }
-    mChanged();
     return true;
 }
 

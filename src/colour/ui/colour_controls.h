@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include <QObject>
 
@@ -21,7 +20,12 @@ class GradientBarView;
 class ColourControls : public QObject {
     Q_OBJECT
 public:
-    ColourControls(Editor& editor, QWidget* client, QWidget* frame1, std::function<void()> changed);
+    ColourControls(Editor& editor, QWidget* client, QWidget* frame1);
+    // What ViewPart::Swatch and ViewPart::Readout report, and the swatches' places.
+    void SyncSwatch(int slot);
+    void SyncReadout(int index);
+    void SyncGeometry();
+    // Everything, the bars watched anew.
     void SyncFromModel();
 
 protected:
@@ -32,7 +36,6 @@ private:
     void BuildBarsAndReadouts(QWidget* frame1);
 
     Editor& mEditor;
-    std::function<void()> mChanged;
     std::array<QFrame*, 3> mSwatches{};
     QLabel* mSwitch = nullptr;
     QFrame* mTrans = nullptr;

@@ -15,14 +15,12 @@ int ButtonMask(Qt::MouseButtons buttons) {
 }
 }  // namespace
 
-GradientBarView::GradientBarView(Editor& editor, int bar, std::function<void()> changed,
-                                 QWidget* parent)
+GradientBarView::GradientBarView(Editor& editor, int bar, QWidget* parent)
     : SurfaceView(
           QStringLiteral("picClrSel(%1)").arg(bar),
           [&editor, bar] { return &editor.picClrSel[bar]; }, parent),
       mEditor(editor),
-      mBar(bar),
-      mChanged(std::move(changed)) {}
+      mBar(bar) {}
 
 void GradientBarView::mousePressEvent(QMouseEvent* event) {
     Pick(event->button(), event->position());
@@ -35,7 +33,6 @@ void GradientBarView::mouseMoveEvent(QMouseEvent* event) {
 void GradientBarView::Pick(Qt::MouseButtons buttons, QPointF pos) {
     PickFromGradientBar(mEditor, mBar, ButtonMask(buttons), int(std::floor(pos.x())),
                         int(std::floor(pos.y())));
-    mChanged();
 }
 
 }  // namespace pictavo

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "widgets/surface_view.h"
 
 namespace pictavo {
@@ -13,7 +11,7 @@ class Editor;
 class GradientBarView : public SurfaceView {
     Q_OBJECT
 public:
-    GradientBarView(Editor& editor, int bar, std::function<void()> changed, QWidget* parent);
+    GradientBarView(Editor& editor, int bar, QWidget* parent);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -24,7 +22,6 @@ private:
 
     Editor& mEditor;
     int mBar;
-    std::function<void()> mChanged;
 };
 
 }  // namespace pictavo

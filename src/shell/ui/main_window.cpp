@@ -37,44 +37,16 @@ QWidget* Area(const QString& name, QWidget* parent, Colour background) {
     w->setPalette(pal);
     return w;
 }
-
-void SetBackground(QWidget* w, Colour c) {
-    QPalette pal = w->palette();
-    if (pal.color(QPalette::Window) == QColor(ToQRgb(c))) return;
-    pal.setColor(QPalette::Window, QColor(ToQRgb(c)));
-    w->setPalette(pal);
-}
-
-// Qt's ranges run upwards; the model's run from 0 down to a negative maximum.
-void ApplyScroll(QScrollBar* bar, const ScrollBar& model, bool negative) {
-    QSignalBlocker block(bar);
-    bar->setGeometry(model.rect);
-    if (negative) {
-        bar->setRange(0, -std::min(0, model.maximum));
-        bar->setValue(-model.value);
-    } else {
-        bar->setRange(0, std::max(0, model.maximum));
-        bar->setValue(model.value);
-    }
-    bar->setSingleStep(model.smallChange);
-    bar->setPageStep(model.largeChange);
-}
-
-QString DisplayText(const QString& text) {
-    QString out = text;
-    return out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 }  // namespace
 
 MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(AppIcon());
     BuildAreas();
+    BuildMenuBar();
+    mEditor->views.Listen([this](ViewChange change) { ModelChanged(change); });
     mEditor->frmMIcons = [this] { return RunMultiIconsDialog(gIconFileInfo, this); };
-    mCanvas->onDrop = [this](const QString& path) {
-        DropFile(*mEditor, path);
-        SyncFromModel();
-    };
+    mCanvas->onDrop = [this](const QString& path) { DropFile(*mEditor, path); };
     StartUp(*mEditor);
     resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -84,7 +56,11 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
     SyncFromModel();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The views stop watching the model's surfaces while both still exist.
+    mEditor->views.Listen(nullptr);
+    delete takeCentralWidget();
+}
 
 void MainWindow::ShowInSavedState() {
     switch (mEditor->windowState) {
@@ -107,8 +83,7 @@ void MainWindow::BuildAreas() {
     setCentralWidget(mClient);
     mTools = Area(QStringLiteral("tbTools"), mClient, kGrey);
     mExtra = Area(QStringLiteral("picExtra"), mClient, kGrey);
-    const auto sync = [this] { SyncFromModel(); };
-    mToolColumn = new ToolColumn(*mEditor, mTools, mExtra, sync);
+    mToolColumn = new ToolColumn(*mEditor, mTools, mExtra);
     BuildStrip();
 
     mBack = Area(QStringLiteral("picBack"), mClient, mEditor->backColor);
@@ -119,23 +94,17 @@ void MainWindow::BuildAreas() {
     mHScroll->setObjectName(QStringLiteral("hsEdit"));
     mVScroll = new QScrollBar(Qt::Vertical, mBack);
     mVScroll->setObjectName(QStringLiteral("vsEdit"));
-    auto scrolled = [this] {
-        ScrollCanvasTo(*mEditor, -mHScroll->value(), -mVScroll->value());
-        SyncFromModel();
-    };
+    auto scrolled = [this] { ScrollCanvasTo(*mEditor, -mHScroll->value(), -mVScroll->value()); };
     connect(mHScroll, &QScrollBar::valueChanged, this, scrolled);
     connect(mVScroll, &QScrollBar::valueChanged, this, scrolled);
     mOptEdit = new QPushButton(mBack);
     mOptEdit->setObjectName(QStringLiteral("optEdit"));
     mOptEdit->setAccessibleName(QStringLiteral("optEdit"));
-    connect(mOptEdit, &QPushButton::clicked, this, [this] {
-        ClickOptEdit(*mEditor);
-        SyncFromModel();
-    });
+    connect(mOptEdit, &QPushButton::clicked, this, [this] { ClickOptEdit(*mEditor); });
     BuildLayersPanel();
     BuildBrushesPanel();
     mFrame1 = Area(QStringLiteral("Frame1"), mClient, 0x00C8D0D4);
-    mColourControls = new ColourControls(*mEditor, mClient, mFrame1, sync);
+    mColourControls = new ColourControls(*mEditor, mClient, mFrame1);
 }
 
 void MainWindow::WireCanvas() {
@@ -151,14 +120,12 @@ void MainWindow::WireCanvas() {
                 CanvasMouseUp(*mEditor, button, shift, x, y);
                 break;
         }
-        SyncFromModel();
     };
     mCanvas->onKey = [this](bool down, int keyCode, int shift) {
         if (down)
             CanvasKeyDown(*mEditor, keyCode, shift);
         else
             CanvasKeyUp(*mEditor, keyCode, shift);
-        SyncFromModel();
     };
 }
 
@@ -167,10 +134,8 @@ void MainWindow::BuildStrip() {
     mIconsMove = Area(QStringLiteral("picIconsMove"), mIconsBack, kGrey);
     mIconsScroll = new QScrollBar(Qt::Vertical, mIconsBack);
     mIconsScroll->setObjectName(QStringLiteral("vsIcons"));
-    connect(mIconsScroll, &QScrollBar::valueChanged, this, [this](int v) {
-        ScrollIcons(*mEditor, v);
-        SyncFromModel();
-    });
+    connect(mIconsScroll, &QScrollBar::valueChanged, this,
+            [this](int v) { ScrollIcons(*mEditor, v); });
 }
 
 void MainWindow::BuildLayersPanel() {
@@ -178,10 +143,7 @@ void MainWindow::BuildLayersPanel() {
     auto* bar = new QToolBar(mLayers);
     bar->setObjectName(QStringLiteral("tbLyr"));
     bar->setGeometry(0, 0, MainLayout::kPanelWidth, MainLayout::kLayerToolBarHeight);
-    FillLayerToolBar(bar, [this](LayerCommand command) {
-        RunLayerCommand(*mEditor, command);
-        SyncFromModel();
-    });
+    FillLayerToolBar(bar, [this](LayerCommand command) { RunLayerCommand(*mEditor, command); });
     mLayersBack = Area(QStringLiteral("picLayersBack"), mLayers, 0x0080C0FF);
     mLayerHighlight = new QWidget(mLayersBack);
     mLayerHighlight->setObjectName(QStringLiteral("shpLyrSel"));
@@ -190,10 +152,10 @@ void MainWindow::BuildLayersPanel() {
         auto* view = new SurfaceView(
             QStringLiteral("picLyr(%1)").arg(l), [this, l] { return &mEditor->picLyr[l]; },
             mLayersBack);
+        view->move(8, 8 + 56 * l);
         connect(view, &SurfaceView::clicked, this, [this, l] {
             SelectLayer(*mEditor, l);
             if (mEditor->canvasVisible) mCanvas->setFocus();
-            SyncFromModel();
         });
         auto* label = new QLabel(l == 0 ? QStringLiteral("背景") : QStringLiteral("层 %1").arg(l),
                                  mLayersBack);
@@ -207,7 +169,6 @@ void MainWindow::BuildLayersPanel() {
     connect(mLayersScroll, &QScrollBar::valueChanged, this, [this](int v) {
         mEditor->layout.vsLyr.value = v;
         LayoutLayersPanel(mEditor->layout);
-        SyncFromModel();
     });
 }
 
@@ -217,99 +178,7 @@ void MainWindow::BuildBrushesPanel() {
     mBrushTabs->setObjectName(QStringLiteral("tabBrushes"));
     mBrushTabs->addTab(QStringLiteral("画笔"));
     mBrushTabs->addTab(QStringLiteral("画刷"));
-    mBrushTabsView = new BrushTabs(*mEditor, mBrushTabs, mBrushes, [this] { SyncFromModel(); });
-}
-
-void MainWindow::SyncStrip() {
-    Editor& e = *mEditor;
-    while (mStrip.size() < e.icons.size()) {
-        const int i = int(mStrip.size());
-        auto* view = new SurfaceView(
-            QStringLiteral("picIcon(%1)").arg(i), [this, i] { return &mEditor->icons[i].picIcon; },
-            mIconsMove);
-        connect(view, &SurfaceView::clicked, this, [this, i] {
-            SelectIcon(*mEditor, i);
-            SyncFromModel();
-        });
-        auto* label = new QLabel(mIconsMove);
-        label->setObjectName(QStringLiteral("txtIcon(%1)").arg(i));
-        label->setAlignment(Qt::AlignCenter);
-        label->setAutoFillBackground(true);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, QColor(ToQRgb(0x00C0FFFF)));
-        label->setPalette(pal);
-        QFont small = label->font();
-        small.setPixelSize(11);
-        label->setFont(small);
-        mStrip.emplace_back(view, label);
-    }
-    for (size_t i = 0; i < mStrip.size(); ++i) {
-        auto [view, label] = mStrip[i];
-        if (i >= e.icons.size()) {
-            view->hide();
-            label->hide();
-            continue;
-        }
-        const IconDocument& doc = e.icons[i];
-        const bool shown = doc.visible && !doc.picIcon.Tag.isEmpty();
-        view->setGeometry(QRect(doc.iconPos, QSize(doc.picIcon.Width(), doc.picIcon.Height())));
-        label->setGeometry(QRect(doc.labelPos, QSize(Editor::kLabelWidth, Editor::kLabelHeight)));
-        label->setText(DisplayText(doc.txtIcon));
-        view->setVisible(shown);
-        label->setVisible(shown);
-        view->SyncFromModel();
-    }
-}
-
-void MainWindow::SyncLayersPanel() {
-    Editor& e = *mEditor;
-    for (int l = 0; l < Editor::kLayers; ++l) {
-        const Surface& s = e.picLyr[l];
-        mLayerViews[l]->setGeometry(8, 8 + 56 * l, s.Width(), s.Height());
-        mLayerViews[l]->SyncFromModel();
-        QFont f = mLayerLabels[l]->font();
-        f.setStrikeOut(s.Tag == QLatin1String("invisible"));
-        mLayerLabels[l]->setFont(f);
-        mLayerLabels[l]->adjustSize();
-    }
-    const int top = 8 + 56 * e.mLayer - 5;
-    mLayerHighlight->setGeometry(3, top, 145, 58);
-}
-
-void MainWindow::SyncGeometry() {
-    const MainLayout& l = mEditor->layout;
-    mTools->setGeometry(l.tbTools);
-    mExtra->setGeometry(l.picExtra);
-    mIconsBack->setGeometry(l.picIconsBack);
-    mIconsMove->setGeometry(l.picIconsMove);
-    ApplyScroll(mIconsScroll, l.vsIcons, false);
-    mBack->setGeometry(l.picBack);
-    SetBackground(mBack, mEditor->backColor);
-    mCanvas->setGeometry(l.picEdit);
-    mCanvas->setVisible(mEditor->canvasVisible);
-    ApplyScroll(mHScroll, l.hsEdit, true);
-    ApplyScroll(mVScroll, l.vsEdit, true);
-    mOptEdit->setGeometry(l.optEdit);
-    mLayers->setGeometry(l.picLayers);
-    mLayers->setVisible(l.layersVisible);
-    mLayersBack->setGeometry(l.picLayersBack);
-    ApplyScroll(mLayersScroll, l.vsLyr, false);
-    mBrushes->setGeometry(l.picBrushes);
-    mBrushes->setVisible(l.brushesVisible);
-    mBrushTabs->setGeometry(l.tabBrushes.left(), l.tabBrushes.top(), l.tabBrushes.width(), 24);
-    mFrame1->setGeometry(l.Frame1);
-}
-
-void MainWindow::SyncFromModel() {
-    SyncMenus();
-    SyncGeometry();
-    SyncStrip();
-    SyncLayersPanel();
-    mCanvas->SyncFromModel();
-    mToolColumn->SyncFromModel();
-    mColourControls->SyncFromModel();
-    mBrushTabsView->SyncFromModel();
-    if (windowTitle() != mEditor->title) setWindowTitle(mEditor->title);
+    mBrushTabsView = new BrushTabs(*mEditor, mBrushTabs, mBrushes);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -320,7 +189,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     const QSize enforce = LayoutWindow(mEditor->layout, mClient->size());
     if (enforce.isValid())
         resize(std::max(width(), enforce.width()), std::max(height(), enforce.height()));
-    SyncFromModel();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -334,7 +202,6 @@ void MainWindow::changeEvent(QEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mBack && event->type() == QEvent::MouseButtonPress) {
         ClickBack(*mEditor);
-        SyncFromModel();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -347,7 +214,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    SyncFromModel();
 }
 
 }  // namespace pictavo

@@ -25,7 +25,8 @@ class SurfaceView;
 class ToolColumn;
 
 // frmMain: a thin wiring of widgets to the Editor. Widgets show what the model owns and
-// forward events to core handlers; after every handler SyncFromModel mirrors the model.
+// forward events to core handlers; the model then tells the window what changed (ViewChange)
+// and each surface tells its own view where, and only that is brought up to date.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -39,7 +40,8 @@ public:
     // Shows the window normal, minimised or maximised, as the preferences left it.
     void ShowInSavedState();
 
-    // Mirrors the model into the widgets: geometry, menus, title, pictures.
+    // Mirrors the whole model into the widgets: geometry, menus, title, pictures. Start-up
+    // does it once; after that the model's reports keep the widgets in step.
     void SyncFromModel();
 
 protected:
@@ -54,10 +56,15 @@ private:
     void BuildStrip();
     void BuildLayersPanel();
     void BuildBrushesPanel();
-    void SyncMenus();
-    void SyncStrip();
+    // Applies one report of the model.
+    void ModelChanged(ViewChange change);
+    void BuildMenuBar();
+    void SyncMenu(int top);
+    void GrowStrip();
+    void SyncStripEntry(int index);
     void SyncLayersPanel();
-    void SyncGeometry();
+    void SyncGeometry(int areas);
+    void SyncCanvas();
     void RebuildMenu(QMenu* menu, const MenuItem& model);
     void Trigger(const QString& name);
     void ShowAbout();
@@ -65,7 +72,6 @@ private:
     QtHost mHost;
     std::unique_ptr<Editor> mEditor;
     bool mClosing = false;
-    uint64_t mMenuRevision = ~0ull;
     std::map<QString, QAction*> mActions;
     std::map<QString, QMenu*> mMenus;
 

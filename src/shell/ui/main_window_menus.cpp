@@ -33,55 +33,54 @@ void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
     }
 }
 
-void MainWindow::SyncMenus() {
-    const MenuBar& model = mEditor->menus;
-    if (model.revision == mMenuRevision && !mActions.empty()) return;
-    if (mActions.empty() || menuBar()->actions().size() != qsizetype(model.menus.size())) {
-        menuBar()->clear();
-        mActions.clear();
-        for (const MenuItem& top : model.menus) {
-            QMenu* menu = menuBar()->addMenu(top.caption);
-            menu->setObjectName(top.name);
-            mMenus[top.name] = menu;
-            mActions[top.name] = menu->menuAction();
-            const QString name = top.name;
-            connect(menu, &QMenu::aboutToShow, this, [this, name] {
-                OnMenuOpen(*mEditor, name);
-                SyncMenus();
-            });
-        }
+void MainWindow::BuildMenuBar() {
+    for (const MenuItem& top : mEditor->menus.Menus()) {
+        QMenu* menu = menuBar()->addMenu(top.caption);
+        menu->setObjectName(top.name);
+        mMenus[top.name] = menu;
+        mActions[top.name] = menu->menuAction();
+        const QString name = top.name;
+        connect(menu, &QMenu::aboutToShow, this, [this, name] { OnMenuOpen(*mEditor, name); });
     }
-    for (const MenuItem& top : model.menus) {
-        QMenu* menu = mMenus[top.name];
-        // Families grow and shrink (recent files, filters): rebuild a menu whose items moved.
-        QStringList names;
-        std::function<void(const MenuItem&)> collect = [&](const MenuItem& m) {
-            for (const MenuItem& i : m.items) {
-                names << (i.separator ? QStringLiteral("-") : i.name);
-                collect(i);
-            }
-        };
-        collect(top);
-        if (menu->property("names").toStringList() != names) {
-            RebuildMenu(menu, top);
-            menu->setProperty("names", names);
+}
+
+void MainWindow::SyncMenu(int index) {
+    const std::vector<MenuItem>& menus = mEditor->menus.Menus();
+    if (index < 0 || index >= int(menus.size())) return;
+    const MenuItem& top = menus[index];
+    QMenu* menu = mMenus[top.name];
+    // Families grow and shrink (recent files, filters): rebuild a menu whose items moved.
+    QStringList names;
+    std::function<void(const MenuItem&)> collect = [&](const MenuItem& m) {
+        for (const MenuItem& i : m.items) {
+            names << (i.separator ? QStringLiteral("-") : i.name);
+            collect(i);
         }
-        menu->menuAction()->setVisible(top.visible);
-        std::function<void(const MenuItem&)> apply = [&](const MenuItem& m) {
-            for (const MenuItem& i : m.items) {
-                if (i.separator) continue;
-                if (QAction* act = action(i.name)) {
-                    act->setText(i.caption);
-                    act->setChecked(i.checked);
-                    act->setEnabled(i.enabled);
-                    act->setVisible(i.visible);
-                }
-                apply(i);
-            }
-        };
-        apply(top);
+    };
+    collect(top);
+    const QStringList shown = menu->property("names").toStringList();
+    if (shown != names) {
+        for (const QString& gone : shown) {
+            mActions.erase(gone);
+            mMenus.erase(gone);
+        }
+        RebuildMenu(menu, top);
+        menu->setProperty("names", names);
     }
-    mMenuRevision = model.revision;
+    menu->menuAction()->setVisible(top.visible);
+    std::function<void(const MenuItem&)> apply = [&](const MenuItem& m) {
+        for (const MenuItem& i : m.items) {
+            if (i.separator) continue;
+            if (QAction* act = action(i.name)) {
+                act->setText(i.caption);
+                act->setChecked(i.checked);
+                act->setEnabled(i.enabled);
+                act->setVisible(i.visible);
+            }
+            apply(i);
+        }
+    };
+    apply(top);
 }
 
 void MainWindow::Trigger(const QString& name) {
@@ -94,7 +93,6 @@ void MainWindow::Trigger(const QString& name) {
         return;
     }
     mEditor->RunCommand(name);
-    SyncFromModel();
 }
 
 void MainWindow::ShowAbout() {

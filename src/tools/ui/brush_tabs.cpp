@@ -17,21 +17,21 @@ QWidget* BrowserArea(const QString& name, QWidget* parent) {
 }
 }  // namespace
 
-BrushTabs::BrushTabs(Editor& editor, QTabBar* tabs, QWidget* picBrushes,
-                     std::function<void()> changed)
+BrushTabs::BrushTabs(Editor& editor, QTabBar* tabs, QWidget* picBrushes)
     : QObject(tabs),
       mEditor(editor),
       mPens(BrowserArea(QStringLiteral("cbPens"), picBrushes)),
       mBox(BrowserArea(QStringLiteral("cbBox"), picBrushes)) {
-    connect(tabs, &QTabBar::currentChanged, this, [this, changed](int index) {
-        ClickBrushTab(mEditor, index + 1);
-        changed();
-    });
+    connect(tabs, &QTabBar::currentChanged, this,
+            [this](int index) { ClickBrushTab(mEditor, index + 1); });
 }
 
-void BrushTabs::SyncFromModel() {
+void BrushTabs::SyncGeometry() {
     mPens->setGeometry(mEditor.layout.cbPens);
     mBox->setGeometry(mEditor.layout.cbBox);
+}
+
+void BrushTabs::SyncShown() {
     mBox->setVisible(mEditor.cbBoxVisible);
     mBox->raise();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 
 class QTabBar;
@@ -16,8 +14,10 @@ class Editor;
 class BrushTabs : public QObject {
     Q_OBJECT
 public:
-    BrushTabs(Editor& editor, QTabBar* tabs, QWidget* picBrushes, std::function<void()> changed);
-    void SyncFromModel();
+    BrushTabs(Editor& editor, QTabBar* tabs, QWidget* picBrushes);
+    // The browsers' places, and which of them shows.
+    void SyncGeometry();
+    void SyncShown();
 
 private:
     Editor& mEditor;

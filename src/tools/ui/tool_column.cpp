@@ -37,13 +37,8 @@ void ShowTextDialog(QWidget* parent, const Surface& icon) {
 }
 }  // namespace
 
-ToolStripView::ToolStripView(Editor& editor, int strip, std::function<void()> changed,
-                             QWidget* parent)
-    : QWidget(parent),
-      mEditor(editor),
-      mStrip(strip),
-      mPicture(StripPicture(strip)),
-      mChanged(std::move(changed)) {
+ToolStripView::ToolStripView(Editor& editor, int strip, QWidget* parent)
+    : QWidget(parent), mEditor(editor), mStrip(strip), mPicture(StripPicture(strip)) {
     const QString name = QStringLiteral("picToolSel(%1)").arg(strip);
     setObjectName(name);
     setAccessibleName(name);
@@ -70,7 +65,6 @@ void ToolStripView::paintEvent(QPaintEvent*) {
 void ToolStripView::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     PressToolStrip(mEditor, mStrip, pos.x(), pos.y());
-    mChanged();
 }
 
 void ToolStripView::mouseMoveEvent(QMouseEvent* event) {
@@ -82,9 +76,8 @@ void ToolStripView::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-ToolColumn::ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra,
-                       std::function<void()> changed)
-    : QObject(tbTools), mEditor(editor), mParent(tbTools), mChanged(std::move(changed)) {
+ToolColumn::ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra)
+    : QObject(tbTools), mEditor(editor), mParent(tbTools) {
     for (int position = 1; position <= kToolButtons; ++position) {
         const ToolButton model = ToolBarButton(position);
         auto* button = new QToolButton(tbTools);
@@ -101,13 +94,11 @@ ToolColumn::ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra,
         connect(button, &QToolButton::clicked, this, [this, position] { Click(position); });
         mButtons.push_back(button);
     }
-    for (int strip : {1, 3, 5, 10})
-        mStrips[strip] = new ToolStripView(editor, strip, mChanged, picExtra);
+    for (int strip : {1, 3, 5, 10}) mStrips[strip] = new ToolStripView(editor, strip, picExtra);
 }
 
 void ToolColumn::Click(int position) {
     const ToolBarResult result = ClickToolBar(mEditor, position);
-    mChanged();
     if (result == ToolBarResult::OpenTextDialog)
         ShowTextDialog(mParent->window(), mEditor.CurrentIcon().picIcon);
 }

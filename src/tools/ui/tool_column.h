@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,7 +16,7 @@ class Editor;
 class ToolStripView : public QWidget {
     Q_OBJECT
 public:
-    ToolStripView(Editor& editor, int strip, std::function<void()> changed, QWidget* parent);
+    ToolStripView(Editor& editor, int strip, QWidget* parent);
     void SyncFromModel();
 
 protected:
@@ -29,14 +28,14 @@ private:
     Editor& mEditor;
     int mStrip;
     QImage mPicture;
-    std::function<void()> mChanged;
 };
 
 // The tool bar tbTools with its eight buttons, and the option strips in picExtra.
 class ToolColumn : public QObject {
     Q_OBJECT
 public:
-    ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra, std::function<void()> changed);
+    ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra);
+    // What ViewPart::Tools reports: the pressed button, the strip shown, its marker.
     void SyncFromModel();
 
 private:
@@ -44,7 +43,6 @@ private:
 
     Editor& mEditor;
     QWidget* mParent;
-    std::function<void()> mChanged;
     std::vector<QToolButton*> mButtons;
     std::map<int, ToolStripView*> mStrips;
 };
