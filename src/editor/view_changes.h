@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace pictavo {
@@ -50,7 +51,8 @@ class Watched {
 public:
     Watched() = default;
     explicit Watched(T value) : mValue(std::move(value)) {}
-    Watched(const Watched& other) : mValue(other.mValue) {}
+    Watched(const Watched& other) noexcept(std::is_nothrow_copy_constructible_v<T>)
+        : mValue(other.mValue) {}
     Watched& operator=(const Watched& other) { return *this = other.mValue; }
     Watched& operator=(const T& value) {
         if (mValue == value) return *this;
