@@ -37,7 +37,7 @@ extern const Command kEval;
 extern const Command kFilter;
 
 // An input picture: the first image of an icon file (our own decoder, mask kept), or any
-// picture Qt reads; the empty picture when there is none.
+// picture ReadPictureFile reads; the empty picture when there is none.
 Picture ReadInputPicture(const QString& path);
 
 // Writes `line` and a line break to standard output.

@@ -14,6 +14,7 @@
 #include "filter/filter_runner.h"
 #include "iconfile/icon_writer.h"
 #include "picture/atomic_write.h"
+#include "picture/bmp_codec.h"
 
 namespace pictavo::cli {
 
@@ -43,27 +44,26 @@ bool ParseFilterArguments(const QStringList& args, FilterArguments& parsed) {
     return true;
 }
 
+Failure NotWritten() {
+    return Failure{FailureKind::CannotWrite, QStringLiteral("the file could not be written")};
+}
+
 // Pixels of the transparent colour become mask bits, as when the editor saves an icon.
-bool WriteIcon(const Picture& picture, const QString& path, QString& error) {
+Result<void> WriteIcon(const Picture& picture, const QString& path) {
     QByteArray bytes;
     try {
         bytes = EncodeIcon(picture);
     } catch (const UnsupportedIconSize& e) {
-        error = QString::fromLatin1(e.what());
-        return false;
+        return Failure{FailureKind::NotRecognised, QString::fromLatin1(e.what())};
     }
-    if (WriteWholeFile(path, bytes)) return true;
-    error = QStringLiteral("the file could not be written");
-    return false;
+    if (!WriteWholeFile(path, bytes)) return NotWritten();
+    return {};
 }
 
-bool WritePicture(const Picture& picture, const QString& path, QString& error) {
-    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
-        if (Surface::SavePicture(picture, path)) return true;
-        error = QStringLiteral("the file could not be written");
-        return false;
-    }
-    return WriteIcon(picture, path, error);
+Result<void> WritePicture(const Picture& picture, const QString& path) {
+    if (!path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) return WriteIcon(picture, path);
+    if (!SavePicture(picture, path)) return NotWritten();
+    return {};
 }
 
 // A document holding `picture` on layer 0, current and visible, as an opened file would be.
@@ -71,10 +71,7 @@ void OpenAsDocument(Editor& editor, const Picture& picture) {
     editor.mZoom = 1;  // no canvas larger than the picture
     CreateIconSlot(editor, picture.Width());
     editor.CurrentIcon().picIcon.SetSize(picture.Width(), picture.Height());
-    for (Surface& layer : editor.picLyr) {
-        layer.SetSize(picture.Width(), picture.Height());
-        layer.Tag = QStringLiteral("visible");
-    }
+    for (Surface& layer : editor.picLyr) layer.SetSize(picture.Width(), picture.Height());
     editor.picLyr[0].SetPicture(picture);
 }
 
@@ -125,9 +122,9 @@ int RunFilterCommand(const QStringList& args) {
         case FilterOutcome::Done:
             break;
     }
-    QString error;
-    if (!WritePicture(editor.picLyr[0].Snapshot(), parsed.out, error))
-        return Fail(kExitFailure, QStringLiteral("%1: %2").arg(parsed.out, error));
+    const Result<void> written = WritePicture(editor.picLyr[0].Snapshot(), parsed.out);
+    if (!written)
+        return Fail(kExitFailure, QStringLiteral("%1: %2").arg(parsed.out, written.Error().text));
     return kExitOk;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "picture/result.h"
+
 namespace pictavo {
 
 class Editor;
@@ -15,8 +17,8 @@ QString PreferencesPath();
 // shown, zoom 10, grey, normal window, empty recent list.
 void LoadPreferences(Editor& editor);
 
-// First step of the close request: writes every key back. False when the file could not be
+// First step of the close request: writes every key back. Fails when the file could not be
 // written; the close goes on regardless.
-bool SavePreferences(Editor& editor);
+Result<void> SavePreferences(Editor& editor);
 
 }  // namespace pictavo

@@ -14,17 +14,22 @@ namespace {
 // never end.
 constexpr qint64 kMaxBrushFileSize = 1 << 20;
 
-std::optional<QByteArray> ReadBrushFile(const QString& path) {
+Result<QByteArray> ReadBrushFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxBrushFileSize) return std::nullopt;
+    if (!info.isFile())
+        return Failure{FailureKind::CannotRead, QStringLiteral("not a file: %1").arg(path)};
+    if (info.size() > kMaxBrushFileSize)
+        return Failure{FailureKind::TooLarge, QStringLiteral("larger than a brush program")};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{FailureKind::CannotRead, file.errorString()};
     return file.readAll();
 }
 }  // namespace
 
-std::optional<LoadedBrush> ParseBrushFile(const QByteArray& bytes) {
-    if (bytes.isEmpty()) return std::nullopt;
+Result<LoadedBrush> ParseBrushFile(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return Failure{FailureKind::Malformed, QStringLiteral("an empty brush file")};
     const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     const QString kind = lines.front().toLower();
     LoadedBrush brush;
@@ -44,9 +49,9 @@ void LoadCustomBrush(Editor& editor, int strip) {
         editor.host.OpenFileDialog(QStringLiteral("打开"), filter, 1);
     if (choice) editor.brushDialogFile = choice->path;
     editor.mToolType = kToolCustomBrush;
-    const std::optional<QByteArray> bytes = ReadBrushFile(editor.brushDialogFile);
+    const Result<QByteArray> bytes = ReadBrushFile(editor.brushDialogFile);
     if (!bytes) return;
-    const std::optional<LoadedBrush> brush = ParseBrushFile(*bytes);
+    const Result<LoadedBrush> brush = ParseBrushFile(*bytes);
     if (!brush) return;
     editor.mBrushType = brush->type;
     editor.mBrushData = brush->data;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include <QByteArray>
 #include <QString>
+
+#include "picture/result.h"
 
 namespace pictavo {
 
@@ -14,9 +14,9 @@ struct LoadedBrush {
     QString data;  // mBrushData: the lines after the first, each followed by "\r\n"
 };
 
-// Splits a brush file at CR LF; the first line, in any case, names the kind. nullopt for an
-// empty file, which has no first line.
-std::optional<LoadedBrush> ParseBrushFile(const QByteArray& bytes);
+// Splits a brush file at CR LF; the first line, in any case, names the kind. An empty file,
+// which has no first line, is refused.
+Result<LoadedBrush> ParseBrushFile(const QByteArray& bytes);
 
 // The load cell of strip 1 (custom pen) or strip 3 (custom box): the open dialog, then tool 16
 // and the brush read from the chosen file. A cancelled dialog still leaves tool 16 and reads the

@@ -1,6 +1,7 @@
 #include "tools/pointer_handlers.h"
 
 #include "document/icon_documents.h"
+#include "document/icon_size.h"
 #include "document/undo.h"
 #include "editor/editor.h"
 #include "tools/canvas_cells.h"
@@ -18,10 +19,6 @@ constexpr int kRight = 2;
 
 bool IsColourButton(int button) {
     return button == kLeft || button == kRight;
-}
-
-bool IsEditableSize(int width) {
-    return width == 16 || width == 32 || width == 48;
 }
 
 bool IsLineTool(int tool) {
@@ -118,7 +115,7 @@ void DrawShape(Editor& editor, int x, int y) {
 
 void CanvasMouseDown(Editor& editor, int button, int, int x, int y) {
     IconDocument& doc = editor.CurrentIcon();
-    if (!IsEditableSize(doc.picIcon.Width())) {
+    if (!IsIconSize(doc.picIcon.Width())) {
         editor.host.MessageBox(QStringLiteral("Pictavo仅仅能够编辑48x48, 32x32  16x16 格式的图标"),
                                QStringLiteral("错误"), Buttons::Ok, MessageIcon::Information);
         return;

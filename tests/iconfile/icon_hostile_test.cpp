@@ -12,11 +12,11 @@
 #include <QRandomGenerator>
 
 #include "icon_fixtures.h"
-#include "iconfile/icon_bytes.h"
 #include "iconfile/icon_decoder.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
 #include "iconfile/png_check.h"
+#include "picture/byte_order.h"
 
 using namespace pictavo;
 using namespace pictavo::test;
@@ -296,7 +296,7 @@ TEST(HostilePng, EveryCorruptedChunkLengthIsRefusedOrHarmless) {
                 QByteArray png = good;
                 png[at + byte] = char(uint8_t(png[at + byte]) ^ value);
                 EXPECT_FALSE(CheckPng(png)) << at << " " << byte << " " << int(value);
-                EXPECT_TRUE(DecodeIconImage(png).IsEmpty());
+                EXPECT_TRUE(DecodeIconImage(png).ValueOr({}).IsEmpty());
             }
         }
     }
@@ -313,7 +313,7 @@ TEST(HostilePng, OnlyThePicturesChunksReachTheDecoder) {
     EXPECT_FALSE(checked->stream.contains("tEXt"));
     EXPECT_TRUE(checked->stream.contains("IHDR") && checked->stream.contains("IDAT") &&
                 checked->stream.endsWith(Chunk("IEND", {})));
-    const Picture p = DecodeIconImage(good + "trailing bytes");
+    const Picture p = DecodeIconImage(good + "trailing bytes").ValueOr({});
     ASSERT_EQ(p.Width(), 32);
     EXPECT_TRUE(p.Masked(1, 1));
     EXPECT_FALSE(p.Masked(0, 0));
@@ -345,7 +345,7 @@ TEST(HostileImages, RandomlySpoiledImagesNeverHurt) {
             image[int(random.bounded(span))] = char(random.bounded(256));
         }
         if (random.bounded(4) == 0) image.truncate(int(random.bounded(image.size())));
-        const Picture p = DecodeIconImage(image);
+        const Picture p = DecodeIconImage(image).ValueOr({});
         if (!p.IsEmpty()) {
             EXPECT_LE(p.Width(), kMaxIconSide);
             EXPECT_LE(p.Height(), kMaxIconSide);

@@ -22,6 +22,7 @@
 #include "tools/pointer_handlers.h"
 #include "tools/ui/brush_tabs.h"
 #include "tools/ui/tool_column.h"
+#include "widgets/display_text.h"
 #include "widgets/surface_view.h"
 
 namespace pictavo {
@@ -58,11 +59,6 @@ void ApplyScroll(QScrollBar* bar, const ScrollBar& model, bool negative) {
     }
     bar->setSingleStep(model.smallChange);
     bar->setPageStep(model.largeChange);
-}
-
-QString DisplayText(const QString& text) {
-    QString out = text;
-    return out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 }  // namespace
 
@@ -268,7 +264,7 @@ void MainWindow::SyncLayersPanel() {
         mLayerViews[l]->setGeometry(8, 8 + 56 * l, s.Width(), s.Height());
         mLayerViews[l]->SyncFromModel();
         QFont f = mLayerLabels[l]->font();
-        f.setStrikeOut(s.Tag == QLatin1String("invisible"));
+        f.setStrikeOut(e.layerVisibility[l] == LayerVisibility::Invisible);
         mLayerLabels[l]->setFont(f);
         mLayerLabels[l]->adjustSize();
     }

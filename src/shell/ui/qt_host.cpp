@@ -8,15 +8,11 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include "widgets/display_text.h"
+
 namespace pictavo {
 
 namespace {
-// Texts keep the Windows line breaks of the model; Qt wants plain ones.
-QString Display(const QString& text) {
-    QString out = text;
-    return out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 QMessageBox::Icon QtIcon(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Question:
@@ -65,7 +61,7 @@ QStringList QtHost::QtFilters(const QString& filter) {
 
 Answer QtHost::MessageBox(const QString& text, const QString& title, Buttons buttons,
                           MessageIcon icon) {
-    QMessageBox box(QtIcon(icon), title, Display(text), QtButtons(buttons), mParent);
+    QMessageBox box(QtIcon(icon), title, DisplayText(text), QtButtons(buttons), mParent);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;
@@ -105,8 +101,8 @@ std::optional<Colour> QtHost::ChooseColour(Colour initial) {
 std::optional<QString> QtHost::InputBox(const QString& prompt, const QString& title,
                                         const QString& defaultText) {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(mParent, title, Display(prompt), QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(mParent, title, DisplayText(prompt),
+                                               QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return text;
 }
