@@ -5,6 +5,7 @@
 #include "iconfile/icon_bytes.h"
 #include "iconfile/icon_decoder.h"
 #include "picture/app_folder.h"
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
@@ -24,14 +25,13 @@ int SideOfByte(uint8_t b) {
     return b == 0 ? 256 : b;
 }
 
-std::optional<QByteArray> ReadAll(const QString& path, qint64 maxBytes, QString* failure) {
+// The first `count` bytes of the file (fewer when it is shorter).
+std::optional<QByteArray> ReadStart(const QString& path, qint64 count) {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
-        if (file.error() == QFileDevice::NoError) return bytes;
-    }
-    if (failure) *failure = file.errorString();
-    return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.read(count);
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
 }
 }  // namespace
 
@@ -42,7 +42,7 @@ void IconEntry::CutImageData(const QByteArray& fileBytes) {
 }
 
 std::optional<IconFileInfo> ReadIconFile(const QString& path, QString* failure) {
-    const std::optional<QByteArray> bytes = ReadAll(path, -1, failure);
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxPictureFileBytes, failure);
     if (!bytes) return std::nullopt;
     IconFileInfo info;
     if (!HasIconHeader(*bytes)) return info;
@@ -83,17 +83,16 @@ Picture LoadEntryPicture(const IconEntry& entry, const QString& path) {
     AppendU32(file, kOneImageHeaderSize);
     file.append(data);
 
+    // The exchange file is kept for whoever looks for it, but the image is decoded from the
+    // bytes in memory: the same picture, whether or not the app folder can be written.
     DeleteFileQuietly(path);
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush())
-        return {};
-    // The image is decoded from the bytes just written rather than read back from disk: the
-    // same picture, without a second trip to the file or a race with another process.
+    if (out.open(QIODevice::WriteOnly)) out.write(file);
     return DecodeIconImage(data);
 }
 
 std::optional<int> PeekIconWidth(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadAll(path, kFileHeaderSize + 1, nullptr);
+    const std::optional<QByteArray> bytes = ReadStart(path, kFileHeaderSize + 1);
     if (!bytes) return std::nullopt;
     if (!HasIconHeader(*bytes)) return -1;
     if (bytes->size() <= kFileHeaderSize) return std::nullopt;

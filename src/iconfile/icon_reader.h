@@ -17,7 +17,7 @@
 //   3. for each entry, reads the directory fields and cuts out its image data, up to the end
 //      of the file at most;
 //   4. for each entry, LoadEntryPicture writes the one-image file temp.ico into the app folder
-//      and decodes it.
+//      and decodes the same bytes from memory.
 
 #include <cstdint>
 #include <optional>
@@ -72,7 +72,8 @@ extern IconFileInfo gIconFileInfo;
 std::optional<IconFileInfo> ReadIconFile(const QString& path, QString* failure = nullptr);
 
 // Writes the one-image icon file for `entry` to `path` (replacing it) and decodes its image.
-// The empty picture when the file cannot be written or the image cannot be decoded.
+// The empty picture when the image cannot be decoded; a file that cannot be written changes
+// nothing else.
 Picture LoadEntryPicture(const IconEntry& entry, const QString& path);
 
 // -1 when the file does not begin with the icon header, else the first entry's width byte

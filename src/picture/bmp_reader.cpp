@@ -3,8 +3,9 @@
 #include <bit>
 #include <cstdint>
 
-#include <QFile>
 #include <QImage>
+
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
@@ -141,9 +142,8 @@ Picture DecodePicture(const QByteArray& bytes) {
 }
 
 Picture ReadPictureFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return DecodePicture(file.readAll());
+    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    return bytes ? DecodePicture(*bytes) : Picture();
 }
 
 }  // namespace pictavo
