@@ -86,6 +86,7 @@ void SelectIcon(Editor& editor, int k) {
     editor.mLayer = 0;
     doc.picIcon.Refresh();
     doc.picIcon.Commit();
+    SetCanvasSize(editor, editor.mZoom * doc.picIcon.Width(), editor.mZoom * doc.picIcon.Height());
     RepaintCanvas(editor);
     editor.canvasVisible = true;
 }
@@ -116,17 +117,16 @@ void RefreshIcon(Editor& editor) {
 
 void RestackStrip(Editor& editor) {
     int t = 0;
-    int lastSize = 0;
     for (IconDocument& doc : editor.icons) {
         if (doc.picIcon.Tag.isEmpty()) {
             doc.visible = false;
             continue;
         }
         PlaceEntry(doc, t);
-        lastSize = doc.picIcon.Height();
-        t += Editor::kLabelHeight + lastSize + 8;
+        t += Editor::kLabelHeight + doc.picIcon.Height() + 8;
     }
-    SetStripHeight(editor, t + Editor::kLabelHeight + lastSize + 8);
+    // Room below the last entry for one more of 32 pixels, whatever the sizes.
+    SetStripHeight(editor, t + Editor::kLabelHeight + 32 + 8);
 }
 
 void ScrollIcons(Editor& editor, int value) {

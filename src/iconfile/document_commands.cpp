@@ -135,6 +135,9 @@ void DropFile(Editor& editor, const QString& path) {
     AddRecentFile(editor, path);
     CreateIconSlot(editor, *width == -1 ? 32 : *width);
     const Picture picture = DroppedPicture(path);
+    // A file that could not be read leaves a blank document, which must not take the file's
+    // path: Save would write the blank picture over it.
+    if (picture.IsEmpty()) return;
     ShowLoadedPicture(editor, picture);
     IconDocument& doc = editor.CurrentIcon();
     doc.picIcon.Tag = path;
