@@ -13,6 +13,8 @@ bool IsZoomFactor(int z) {
 void SetCanvasSize(Editor& editor, int width, int height) {
     editor.picEdit.SetSize(width, height);
     editor.layout.picEdit.setSize(QSize(width, height));
+    // The scroll ranges follow the canvas, so every part of a larger one can be reached.
+    LayoutBack(editor.layout);
 }
 
 void RepaintCanvas(Editor& editor) {

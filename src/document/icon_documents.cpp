@@ -107,6 +107,7 @@ void SelectIcon(Editor& editor, int k) {
     editor.mLayer = 0;
     doc.picIcon.Refresh();
     doc.picIcon.Commit();
+    SetCanvasSize(editor, editor.mZoom * doc.picIcon.Width(), editor.mZoom * doc.picIcon.Height());
     RepaintCanvas(editor);
     editor.canvasVisible = true;
 }
@@ -137,17 +138,16 @@ void RefreshIcon(Editor& editor) {
 
 void RestackStrip(Editor& editor) {
     int t = 0;
-    int lastSize = 0;
     for (IconDocument& doc : editor.icons) {
         if (doc.picIcon.Tag.isEmpty()) {
             doc.visible = false;
             continue;
         }
         PlaceEntry(doc, t);
-        lastSize = doc.picIcon.Height();
-        t += StripEntryHeight(lastSize);
+        t += StripEntryHeight(doc.picIcon.Height());
     }
-    SetStripHeight(editor, t + StripEntryHeight(lastSize));
+    // Room below the last entry for one more of 32 pixels, whatever the sizes.
+    SetStripHeight(editor, t + StripEntryHeight(32));
 }
 
 void ScrollIcons(Editor& editor, int value) {

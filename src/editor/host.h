@@ -27,9 +27,12 @@ public:
 
     virtual Answer MessageBox(const QString& text, const QString& title, Buttons buttons,
                               MessageIcon icon) = 0;
-    // `filter` is "Description|pattern|Description|pattern..."; nullopt when cancelled.
+    // `filter` is "Description|pattern|Description|pattern..."; nullopt when cancelled. The
+    // dialog opens at `startPath` (a folder, or a file whose folder it shows with the name
+    // filled in), or where the platform chooses when it is empty.
     virtual std::optional<FileChoice> OpenFileDialog(const QString& title, const QString& filter,
-                                                     int filterIndex = 1) = 0;
+                                                     int filterIndex = 1,
+                                                     const QString& startPath = {}) = 0;
     virtual std::optional<FileChoice> SaveFileDialog(const QString& title, const QString& filter,
                                                      const QString& presetName,
                                                      int filterIndex = 1) = 0;

@@ -120,7 +120,14 @@ void DropFile(Editor& editor, const QString& path) {
     if (!width) return;
     AddRecentFile(editor, path);
     const Picture picture = DroppedPicture(path);
-    IconDocument& doc = CreateDocumentWith(editor, *width == -1 ? 32 : *width, picture);
+    const int size = *width == -1 ? 32 : *width;
+    // A file that could not be read leaves a blank document, which must not take the file's
+    // path: Save would write the blank picture over it.
+    if (picture.IsEmpty()) {
+        CreateIconSlot(editor, size);
+        return;
+    }
+    IconDocument& doc = CreateDocumentWith(editor, size, picture);
     NameLoadedDocument(doc, path, FileTitle(path), picture);
 }
 

@@ -19,7 +19,9 @@ void NewIcon(Editor& editor, int size);
 void OpenFile(Editor& editor);
 // The recent-file item k.
 void OpenRecentFile(Editor& editor, int k);
-// A file dropped onto the canvas: only names ending in ".ico" (case-sensitive) are taken.
+// A file dropped onto the canvas: only names ending in ".ico" (case-sensitive) are taken. The
+// path goes to the recent list and a document is added; one whose picture cannot be read stays
+// blank and "无标题", so that Save asks for a name instead of overwriting the file.
 void DropFile(Editor& editor, const QString& path);
 
 // Close of the current document; asks first when it is modified.

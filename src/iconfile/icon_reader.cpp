@@ -5,6 +5,7 @@
 #include "iconfile/icon_decoder.h"
 #include "picture/app_folder.h"
 #include "picture/byte_order.h"
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
@@ -24,10 +25,11 @@ int SideOfByte(uint8_t b) {
     return b == 0 ? 256 : b;
 }
 
-Result<QByteArray> ReadAll(const QString& path, qint64 maxBytes) {
+// The first `count` bytes of the file (fewer when it is shorter).
+Result<QByteArray> ReadStart(const QString& path, qint64 count) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+        QByteArray bytes = file.read(count);
         if (file.error() == QFileDevice::NoError) return bytes;
     }
     return Failure{FailureKind::CannotRead, file.errorString()};
@@ -41,7 +43,7 @@ void IconEntry::CutImageData(const QByteArray& fileBytes) {
 }
 
 Result<IconFileInfo> ReadIconFile(const QString& path) {
-    const Result<QByteArray> bytes = ReadAll(path, -1);
+    const Result<QByteArray> bytes = ReadWholeFile(path);
     if (!bytes) return bytes.Error();
     IconFileInfo info;
     if (!HasIconHeader(*bytes)) return info;
@@ -81,17 +83,16 @@ Result<Picture> LoadEntryPicture(const IconEntry& entry, const QString& path) {
     AppendU32(file, kOneImageHeaderSize);
     file.append(data);
 
+    // The exchange file is kept for whoever looks for it, but the image is decoded from the
+    // bytes in memory: the same picture, whether or not the app folder can be written.
     DeleteFileQuietly(path);
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush())
-        return Failure{FailureKind::CannotWrite, out.errorString()};
-    // The image is decoded from the bytes just written rather than read back from disk: the
-    // same picture, without a second trip to the file or a race with another process.
+    if (out.open(QIODevice::WriteOnly)) out.write(file);
     return DecodeIconImage(data);
 }
 
 Result<int> PeekIconWidth(const QString& path) {
-    const Result<QByteArray> bytes = ReadAll(path, kFileHeaderSize + 1);
+    const Result<QByteArray> bytes = ReadStart(path, kFileHeaderSize + 1);
     if (!bytes) return bytes.Error();
     if (!HasIconHeader(*bytes)) return -1;
     if (bytes->size() <= kFileHeaderSize)

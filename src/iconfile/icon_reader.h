@@ -17,7 +17,7 @@
 //   3. for each entry, reads the directory fields and cuts out its image data, up to the end
 //      of the file at most;
 //   4. for each entry, LoadEntryPicture writes the one-image file temp.ico into the app folder
-//      and decodes it.
+//      and decodes the same bytes from memory.
 
 #include <cstdint>
 #include <vector>
@@ -73,7 +73,8 @@ extern IconFileInfo gIconFileInfo;
 Result<IconFileInfo> ReadIconFile(const QString& path);
 
 // Writes the one-image icon file for `entry` to `path` (replacing it) and decodes its image.
-// Fails when the file cannot be written or the image cannot be decoded.
+// The image is decoded from the bytes in memory, so a file that cannot be written changes
+// nothing else; fails only when the image cannot be decoded.
 Result<Picture> LoadEntryPicture(const IconEntry& entry, const QString& path);
 
 // -1 when the file does not begin with the icon header, else the first entry's width byte

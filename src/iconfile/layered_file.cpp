@@ -1,18 +1,19 @@
 #include "iconfile/layered_file.h"
 
-#include <QFile>
-
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "picture/atomic_write.h"
 #include "picture/bmp_codec.h"
 #include "picture/byte_order.h"
 #include "picture/surface.h"
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
 namespace {
 constexpr qsizetype kBmpSizeField = 2;
+// Ten parts fill the working layers; an eleventh ends the open, so no more are needed.
+constexpr qsizetype kMaxParts = Editor::kSlots + 1;
 
 Picture LayerPicture(Editor& editor, int icon, int layer) {
     if (icon == editor.mCurrIcon) {
@@ -56,7 +57,7 @@ QList<QByteArray> SplitLayered(const QByteArray& file) {
     while (true) {
         const qsizetype end = PartEnd(file, at);
         parts << file.mid(at, end - at);
-        if (end >= file.size()) break;
+        if (end >= file.size() || parts.size() == kMaxParts) break;
         at = end + kLayeredSeparator.size();
     }
     return parts;
@@ -67,10 +68,9 @@ Result<void> SaveLayered(Editor& editor, int icon, const QString& path) {
 }
 
 Result<void> OpenLayered(Editor& editor, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure{FailureKind::CannotRead, file.errorString()};
-    const QList<QByteArray> parts = SplitLayered(file.readAll());
+    const Result<QByteArray> file = ReadWholeFile(path);
+    if (!file) return file.Error();
+    const QList<QByteArray> parts = SplitLayered(*file);
     CreateIconSlot(editor, 32);
     for (int i = 0; i < parts.size(); ++i) {
         if (i >= Editor::kSlots)

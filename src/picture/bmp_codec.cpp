@@ -3,11 +3,11 @@
 #include <bit>
 #include <cstdint>
 
-#include <QFile>
 #include <QImage>
 
 #include "picture/atomic_write.h"
 #include "picture/byte_order.h"
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
@@ -193,10 +193,9 @@ Result<Picture> DecodePicture(const QByteArray& bytes) {
 }
 
 Result<Picture> ReadPictureFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure{FailureKind::CannotRead, file.errorString()};
-    return DecodePicture(file.readAll());
+    const Result<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes) return bytes.Error();
+    return DecodePicture(*bytes);
 }
 
 }  // namespace pictavo

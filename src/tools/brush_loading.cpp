@@ -43,10 +43,11 @@ Result<LoadedBrush> ParseBrushFile(const QByteArray& bytes) {
 void LoadCustomBrush(Editor& editor, int strip) {
     const QString filter = strip == 1 ? QStringLiteral("Custom Pens (*.ccp)|*.ccp")
                                       : QStringLiteral("Custom Boxes (*.ccb)|*.ccb");
-    // With no brush yet the dialog starts in the program's folder.
+    // With no brush yet the dialog starts in the program's folder (where Brushes/ lies), else
+    // at the file it named last.
     if (editor.mBrushData.isEmpty()) editor.brushDialogFile = AppFolder();
     const std::optional<FileChoice> choice =
-        editor.host.OpenFileDialog(QStringLiteral("打开"), filter, 1);
+        editor.host.OpenFileDialog(QStringLiteral("打开"), filter, 1, editor.brushDialogFile);
     if (choice) editor.brushDialogFile = choice->path;
     editor.mToolType = kToolCustomBrush;
     const Result<QByteArray> bytes = ReadBrushFile(editor.brushDialogFile);

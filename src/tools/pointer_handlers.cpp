@@ -156,6 +156,9 @@ void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
 }
 
 void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
+    // Only the buttons that own a colour end a drag; another one (the middle button) released
+    // meanwhile neither draws nor ends it.
+    if (!IsColourButton(button)) return;
     const int tool = editor.mToolType;
     if (IsShapeTool(tool)) {
         if (!editor.mDragged) return;
@@ -163,7 +166,7 @@ void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
     } else if (editor.mButtonSlot != 0) {
         // Only a release that ends a handled press has a colour to draw with.
         if (tool == kToolFill) FloodFillAt(editor, x, y);
-        if (IsLineTool(tool) && IsColourButton(button)) DrawLineTool(editor, button);
+        if (IsLineTool(tool)) DrawLineTool(editor, button);
     }
     EndDrag(editor);
 }

@@ -22,7 +22,9 @@ inline constexpr int kShiftKeyHeld = 17;
 //    their rubber band on the canvas.
 // 3. Release: the tool writes its result into the current layer (and the icon), then the
 //    common end of drag resets the drag state, recomposes the icon and marks it modified.
-//    A shape released without a band since its press draws nothing and keeps the drag state.
+//    A shape released without a band since its press draws nothing and keeps the drag state,
+//    and so does the release of a button other than left or right, for every tool. A line
+//    takes the colour of the button released, which may differ from the one pressed.
 void CanvasMouseDown(Editor& editor, int button, int shift, int x, int y);
 void CanvasMouseMove(Editor& editor, int buttons, int shift, int x, int y);
 void CanvasMouseUp(Editor& editor, int button, int shift, int x, int y);

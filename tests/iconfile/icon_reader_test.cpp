@@ -172,13 +172,13 @@ TEST_F(IconReader, LoadEntryPictureWritesTheOneImageFile) {
     ExpectSamePicture(info->Pictures[0], picture);
 }
 
-TEST_F(IconReader, LoadEntryPictureGivesNoPictureWhenTheFileCannotBeWritten) {
-    const auto info = Read(EncodeIcon(Pattern(16, 16, 3, nullptr)));
+TEST_F(IconReader, LoadEntryPictureDecodesAlsoWhenTheFileCannotBeWritten) {
+    const Picture picture = Pattern(16, 16, 3, nullptr);
+    const auto info = Read(EncodeIcon(picture));
     ASSERT_TRUE(info && info->Valid);
-    EXPECT_TRUE(LoadEntryPicture(info->Entries[0], Path(QStringLiteral("no/such/dir/temp.ico")))
-                    .ValueOr({})
-                    .IsEmpty());
-    EXPECT_FALSE(LoadEntryPicture(info->Entries[0], TempIco()).ValueOr({}).IsEmpty());
+    const QString unwritable = Path(QStringLiteral("no/such/dir/temp.ico"));
+    ExpectSamePicture(LoadEntryPicture(info->Entries[0], unwritable).ValueOr({}), picture);
+    EXPECT_FALSE(QFile::exists(unwritable));
 }
 
 TEST_F(IconReader, MaskedPixelsTakeTheSurfacesBackColor) {

@@ -97,6 +97,16 @@ TEST_F(Layered, ForeignFilesSplitOnTheSeparatorBytes) {
     EXPECT_EQ(SplitLayered("CC"), QList<QByteArray>({""}));
 }
 
+TEST_F(Layered, SplittingStopsAtTheEleventhPart) {
+    // Ten parts fill the working layers and an eleventh ends the open, so no more are cut.
+    QByteArray file = "CCI";
+    for (int i = 0; i < 1000; ++i) file += (i ? "&image&" : "") + QByteArray::number(i);
+    const QList<QByteArray> parts = SplitLayered(file);
+    ASSERT_EQ(parts.size(), 11);
+    EXPECT_EQ(parts.front(), "0");
+    EXPECT_EQ(parts.back(), "10");
+}
+
 TEST_F(Layered, BrokenPartEndsWithoutTheFinalRefresh) {
     Editor& e = editor;
     const QByteArray file = "CCI" + Bmp(32, kBlack) + "&image&" + Bmp(32, kWhite) +

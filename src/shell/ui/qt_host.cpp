@@ -75,11 +75,11 @@ Answer QtHost::MessageBox(const QString& text, const QString& title, Buttons but
 }
 
 std::optional<FileChoice> QtHost::OpenFileDialog(const QString& title, const QString& filter,
-                                                 int filterIndex) {
+                                                 int filterIndex, const QString& startPath) {
     const QStringList filters = QtFilters(filter);
     QString selected = filters.value(filterIndex - 1);
     const QString path =
-        QFileDialog::getOpenFileName(mParent, title, {}, filters.join(";;"), &selected);
+        QFileDialog::getOpenFileName(mParent, title, startPath, filters.join(";;"), &selected);
     return Choice(path, filters, selected);
 }
 

@@ -18,7 +18,7 @@ public:
     Answer MessageBox(const QString& text, const QString& title, Buttons buttons,
                       MessageIcon icon) override;
     std::optional<FileChoice> OpenFileDialog(const QString& title, const QString& filter,
-                                             int filterIndex) override;
+                                             int filterIndex, const QString& startPath) override;
     std::optional<FileChoice> SaveFileDialog(const QString& title, const QString& filter,
                                              const QString& presetName, int filterIndex) override;
     std::optional<Colour> ChooseColour(Colour initial) override;
