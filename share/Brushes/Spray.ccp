@@ -6,4 +6,4 @@ dot x2+int(rnd(7))-3,y2+int(rnd(7))-3
 dot x2+int(rnd(7))-3,y2+int(rnd(7))-3
 dot x2+int(rnd(7))-3,y2+int(rnd(7))-3
 dot x2+int(rnd(7))-3,y2+int(rnd(7))-3
-<pre>,.,,.,,,.,.,,,,,,.,,.,,,.</pre>
+<pre> .  .   . .      .  .   .</pre>
