@@ -6,15 +6,11 @@
 #include <QFileInfo>
 
 #include "command.h"
-#include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "editor/scripted_host.h"
 #include "filter/expression.h"
 #include "filter/filter_menu.h"
 #include "filter/filter_runner.h"
-#include "iconfile/icon_writer.h"
-#include "picture/atomic_write.h"
-#include "picture/bmp_codec.h"
 
 namespace pictavo::cli {
 
@@ -42,37 +38,6 @@ bool ParseFilterArguments(const QStringList& args, FilterArguments& parsed) {
     parsed.in = positional[1];
     parsed.out = positional[2];
     return true;
-}
-
-Failure NotWritten() {
-    return Failure{FailureKind::CannotWrite, QStringLiteral("the file could not be written")};
-}
-
-// Pixels of the transparent colour become mask bits, as when the editor saves an icon.
-Result<void> WriteIcon(const Picture& picture, const QString& path) {
-    QByteArray bytes;
-    try {
-        bytes = EncodeIcon(picture);
-    } catch (const UnsupportedIconSize& e) {
-        return Failure{FailureKind::NotRecognised, QString::fromLatin1(e.what())};
-    }
-    if (!WriteWholeFile(path, bytes)) return NotWritten();
-    return {};
-}
-
-Result<void> WritePicture(const Picture& picture, const QString& path) {
-    if (!path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) return WriteIcon(picture, path);
-    if (!SavePicture(picture, path)) return NotWritten();
-    return {};
-}
-
-// A document holding `picture` on layer 0, current and visible, as an opened file would be.
-void OpenAsDocument(Editor& editor, const Picture& picture) {
-    editor.mZoom = 1;  // no canvas larger than the picture
-    CreateIconSlot(editor, picture.Width());
-    editor.CurrentIcon().picIcon.SetSize(picture.Width(), picture.Height());
-    for (Surface& layer : editor.picLyr) layer.SetSize(picture.Width(), picture.Height());
-    editor.picLyr[0].SetPicture(picture);
 }
 
 int RunEval(const QStringList& args) {

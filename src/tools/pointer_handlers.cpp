@@ -5,6 +5,7 @@
 #include "document/undo.h"
 #include "editor/editor.h"
 #include "tools/canvas_cells.h"
+#include "tools/custom_brush_hook.h"
 #include "tools/freehand.h"
 #include "tools/gradients.h"
 #include "tools/rubber_bands.h"
@@ -23,6 +24,17 @@ bool IsColourButton(int button) {
 
 bool IsLineTool(int tool) {
     return tool == kToolLine || tool == kToolThickLine || tool == kToolThickerLine;
+}
+
+bool IsCustomBrush(const Editor& editor, int brushType) {
+    return editor.mToolType == kToolCustomBrush && editor.mBrushType == brushType;
+}
+
+// A custom brush runs with x2, y2 on the top-left corner of the cell under (x, y).
+void RunCustomBrushAt(Editor& editor, int button, int x, int y) {
+    editor.mX2 = CellOrigin(x, editor.mZoom);
+    editor.mY2 = CellOrigin(y, editor.mZoom);
+    RunCustomBrush(editor, button);
 }
 
 bool IsShapeTool(int tool) {
@@ -65,7 +77,7 @@ void EndDrag(Editor& editor) {
 void DrawShapeBand(Editor& editor, int x, int y) {
     const int tool = editor.mToolType;
     if (tool == kToolBox || tool == kToolFilledBox || tool == kToolBorderedBox ||
-        (tool == kToolCustomBrush && editor.mBrushType == kBrushBox)) {
+        IsCustomBrush(editor, kBrushBox)) {
         DrawBoxBand(editor, x, y, kBandOutline, false);
     } else if (tool == kToolGradientBoxEW || tool == kToolGradientBoxNS ||
                tool == kToolGradientBoxNESW || tool == kToolGradientBoxNWSE) {
@@ -136,6 +148,8 @@ void CanvasMouseDown(Editor& editor, int button, int, int x, int y) {
         // A release without a move draws the pressed cell, not a line to a stale end corner.
         editor.mX2 = editor.mX1 + z - 1;
         editor.mY2 = editor.mY1 + z - 1;
+    } else if (IsCustomBrush(editor, kBrushPen)) {
+        RunCustomBrushAt(editor, button, x, y);
     }
 }
 
@@ -149,6 +163,8 @@ void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
         if (!PickColour(editor, buttons, x, y)) return;
     } else if (IsLineTool(tool)) {
         DrawLineBand(editor, x, y);
+    } else if (IsCustomBrush(editor, kBrushPen)) {
+        RunCustomBrushAt(editor, buttons, x, y);
     } else {
         DrawShapeBand(editor, x, y);
     }
@@ -167,6 +183,7 @@ void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
         // Only a release that ends a handled press has a colour to draw with.
         if (tool == kToolFill) FloodFillAt(editor, x, y);
         if (IsLineTool(tool)) DrawLineTool(editor, button);
+        if (IsCustomBrush(editor, kBrushBox)) RunCustomBrushAt(editor, button, x, y);
     }
     EndDrag(editor);
 }

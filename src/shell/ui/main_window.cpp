@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include "brushes/ui/brush_panel_view.h"
 #include "colour/ui/colour_controls.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
@@ -20,7 +21,6 @@
 #include "shell/shell.h"
 #include "shell/ui/app_icon.h"
 #include "tools/pointer_handlers.h"
-#include "tools/ui/brush_tabs.h"
 #include "tools/ui/tool_column.h"
 #include "widgets/display_text.h"
 #include "widgets/surface_view.h"
@@ -213,7 +213,7 @@ void MainWindow::BuildBrushesPanel() {
     mBrushTabs->setObjectName(QStringLiteral("tabBrushes"));
     mBrushTabs->addTab(QStringLiteral("画笔"));
     mBrushTabs->addTab(QStringLiteral("画刷"));
-    mBrushTabsView = new BrushTabs(*mEditor, mBrushTabs, mBrushes, [this] { SyncFromModel(); });
+    mBrushPanel = new BrushPanelView(*mEditor, mBrushTabs, mBrushes, [this] { SyncFromModel(); });
 }
 
 void MainWindow::SyncStrip() {
@@ -304,7 +304,7 @@ void MainWindow::SyncFromModel() {
     mCanvas->SyncFromModel();
     mToolColumn->SyncFromModel();
     mColourControls->SyncFromModel();
-    mBrushTabsView->SyncFromModel();
+    mBrushPanel->SyncFromModel();
     if (windowTitle() != mEditor->title) setWindowTitle(mEditor->title);
 }
 

@@ -18,7 +18,7 @@ class QTabBar;
 
 namespace pictavo {
 
-class BrushTabs;
+class BrushPanelView;
 class CanvasWidget;
 class ColourControls;
 class SurfaceView;
@@ -92,7 +92,7 @@ private:
     QWidget* mFrame1 = nullptr;
     ToolColumn* mToolColumn = nullptr;
     ColourControls* mColourControls = nullptr;
-    BrushTabs* mBrushTabsView = nullptr;
+    BrushPanelView* mBrushPanel = nullptr;
 };
 
 }  // namespace pictavo
