@@ -8,6 +8,7 @@
 #include "tools/gradients.h"
 #include "tools/rubber_bands.h"
 #include "tools/shapes.h"
+#include "tools/tool_hooks.h"
 #include "tools/tool_set.h"
 
 namespace pictavo {
@@ -139,6 +140,8 @@ void CanvasMouseDown(Editor& editor, int button, int, int x, int y) {
         // A release without a move draws the pressed cell, not a line to a stale end corner.
         editor.mX2 = editor.mX1 + z - 1;
         editor.mY2 = editor.mY1 + z - 1;
+    } else if (const ToolHooks* hooks = FindToolHooks(tool); hooks && hooks->press) {
+        hooks->press(editor, x, y);
     }
 }
 
@@ -152,6 +155,8 @@ void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
         if (!PickColour(editor, buttons, x, y)) return;
     } else if (IsLineTool(tool)) {
         DrawLineBand(editor, x, y);
+    } else if (const ToolHooks* hooks = FindToolHooks(tool); hooks && hooks->move) {
+        hooks->move(editor, x, y);
     } else {
         DrawShapeBand(editor, x, y);
     }
@@ -160,7 +165,9 @@ void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
 
 void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
     const int tool = editor.mToolType;
-    if (IsShapeTool(tool)) {
+    if (const ToolHooks* hooks = FindToolHooks(tool); hooks && hooks->release) {
+        if (!hooks->release(editor, x, y)) return;
+    } else if (IsShapeTool(tool)) {
         if (!editor.mDragged) return;
         DrawShape(editor, x, y);
     } else if (editor.mButtonSlot != 0) {
@@ -172,6 +179,8 @@ void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
 }
 
 void CanvasKeyDown(Editor& editor, int keyCode, int shift) {
+    if (const CanvasKeyHook hook = FindCanvasKeyHook(); hook && hook(editor, keyCode, shift))
+        return;
     if (editor.mButtonSlot != 0) editor.mKeyDown = keyCode + shift;
 }
 

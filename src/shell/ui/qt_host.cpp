@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include "shell/ui/system_clipboard.h"
+
 namespace pictavo {
 
 namespace {
@@ -118,10 +120,10 @@ QString QtHost::ClipboardText() {
     return QApplication::clipboard()->text();
 }
 void QtHost::SetClipboardImage(const QImage& image) {
-    QApplication::clipboard()->setImage(image);
+    PutClipboardImage(image);
 }
 QImage QtHost::ClipboardImage() {
-    return QApplication::clipboard()->image();
+    return TakeClipboardImage();
 }
 void QtHost::ProcessEvents() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
