@@ -10,6 +10,7 @@
 #include "tools/gradients.h"
 #include "tools/rubber_bands.h"
 #include "tools/shapes.h"
+#include "tools/tool_hooks.h"
 #include "tools/tool_set.h"
 
 namespace pictavo {
@@ -150,6 +151,8 @@ void CanvasMouseDown(Editor& editor, int button, int, int x, int y) {
         editor.mY2 = editor.mY1 + z - 1;
     } else if (IsCustomBrush(editor, kBrushPen)) {
         RunCustomBrushAt(editor, button, x, y);
+    } else if (const ToolHooks* hooks = FindToolHooks(tool); hooks && hooks->press) {
+        hooks->press(editor, x, y);
     }
 }
 
@@ -165,6 +168,8 @@ void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
         DrawLineBand(editor, x, y);
     } else if (IsCustomBrush(editor, kBrushPen)) {
         RunCustomBrushAt(editor, buttons, x, y);
+    } else if (const ToolHooks* hooks = FindToolHooks(tool); hooks && hooks->move) {
+        hooks->move(editor, x, y);
     } else {
         DrawShapeBand(editor, x, y);
     }
@@ -176,7 +181,9 @@ void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
     // meanwhile neither draws nor ends it.
     if (!IsColourButton(button)) return;
     const int tool = editor.mToolType;
-    if (IsShapeTool(tool)) {
+    if (const ToolHooks* hooks = FindToolHooks(tool); hooks && hooks->release) {
+        if (!hooks->release(editor, x, y)) return;
+    } else if (IsShapeTool(tool)) {
         if (!editor.mDragged) return;
         DrawShape(editor, x, y);
     } else if (editor.mButtonSlot != 0) {
@@ -189,6 +196,8 @@ void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
 }
 
 void CanvasKeyDown(Editor& editor, int keyCode, int shift) {
+    if (const CanvasKeyHook hook = FindCanvasKeyHook(); hook && hook(editor, keyCode, shift))
+        return;
     if (editor.mButtonSlot != 0) editor.mKeyDown = keyCode + shift;
 }
 

@@ -26,12 +26,15 @@ inline constexpr int kShiftKeyHeld = 17;
 //    A shape released without a band since its press draws nothing and keeps the drag state,
 //    and so does the release of a button other than left or right, for every tool. A line
 //    takes the colour of the button released, which may differ from the one pressed.
+// Tools that a higher subsystem owns (the select tool) hook into these steps through
+// tools/tool_hooks.h.
 void CanvasMouseDown(Editor& editor, int button, int shift, int x, int y);
 void CanvasMouseMove(Editor& editor, int buttons, int shift, int x, int y);
 void CanvasMouseUp(Editor& editor, int button, int shift, int x, int y);
 
 // A key pressed while a button is held on the canvas is recorded in mKeyDown as key code plus
-// shift mask (the Shift key gives 17, the Ctrl key 19); the shapes square up on 17.
+// shift mask (the Shift key gives 17, the Ctrl key 19); the shapes square up on 17. A key that
+// the canvas key hook takes (tools/tool_hooks.h) is not recorded.
 void CanvasKeyDown(Editor& editor, int keyCode, int shift);
 // Any key release on the canvas clears mKeyDown.
 void CanvasKeyUp(Editor& editor, int keyCode, int shift);

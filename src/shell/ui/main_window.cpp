@@ -18,6 +18,7 @@
 #include "document/ui/layer_tool_bar.h"
 #include "iconfile/document_commands.h"
 #include "iconfile/ui/multi_icons_dialog.h"
+#include "selection/ui/selection_frame_view.h"
 #include "shell/shell.h"
 #include "shell/ui/app_icon.h"
 #include "tools/pointer_handlers.h"
@@ -110,6 +111,7 @@ void MainWindow::BuildAreas() {
     mBack = Area(QStringLiteral("picBack"), mClient, mEditor->backColor);
     mBack->installEventFilter(this);
     mCanvas = new CanvasWidget([this] { return &mEditor->picEdit; }, mBack);
+    mSelFrame = new SelectionFrameView(*mEditor, mCanvas);
     WireCanvas();
     mHScroll = new QScrollBar(Qt::Horizontal, mBack);
     mHScroll->setObjectName(QStringLiteral("hsEdit"));
@@ -302,6 +304,7 @@ void MainWindow::SyncFromModel() {
     SyncStrip();
     SyncLayersPanel();
     mCanvas->SyncFromModel();
+    mSelFrame->SyncFromModel();
     mToolColumn->SyncFromModel();
     mColourControls->SyncFromModel();
     mBrushPanel->SyncFromModel();

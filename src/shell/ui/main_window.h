@@ -21,6 +21,7 @@ namespace pictavo {
 class BrushPanelView;
 class CanvasWidget;
 class ColourControls;
+class SelectionFrameView;
 class SurfaceView;
 class ToolColumn;
 
@@ -78,6 +79,7 @@ private:
     std::vector<std::pair<SurfaceView*, QLabel*>> mStrip;
     QWidget* mBack = nullptr;
     CanvasWidget* mCanvas = nullptr;
+    SelectionFrameView* mSelFrame = nullptr;
     QScrollBar* mHScroll = nullptr;
     QScrollBar* mVScroll = nullptr;
     QPushButton* mOptEdit = nullptr;

@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include "widgets/display_text.h"
+#include "shell/ui/system_clipboard.h"
 
 namespace pictavo {
 
@@ -114,10 +115,10 @@ QString QtHost::ClipboardText() {
     return QApplication::clipboard()->text();
 }
 void QtHost::SetClipboardImage(const QImage& image) {
-    QApplication::clipboard()->setImage(image);
+    PutClipboardImage(image);
 }
 QImage QtHost::ClipboardImage() {
-    return QApplication::clipboard()->image();
+    return TakeClipboardImage();
 }
 void QtHost::ProcessEvents() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
