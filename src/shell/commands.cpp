@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "filter/filter_runner.h"
 #include "iconfile/document_commands.h"
+#include "imageops/image_commands.h"
 
 namespace pictavo {
 
@@ -12,6 +13,7 @@ void RegisterCommands(Editor& editor) {
     RegisterUndoCommands(editor.commands);
     RegisterFilterCommands(editor.commands);
     RegisterFileCommands(editor.commands);
+    RegisterImageCommands(editor.commands);
 }
 
 }  // namespace pictavo
