@@ -78,6 +78,8 @@ void OpenPictureFile(Editor& editor, const QString& path) {
     }
     CreateIconSlot(editor, 32);
     ShowLoadedPicture(editor, picture);
+    // "Original" brings the opened picture back rather than emptying the document.
+    editor.CurrentIcon().mOriginal = picture;
 }
 
 // The drop takes the icon the file starts with, or whatever the picture readers make of it.
