@@ -44,6 +44,8 @@ public:
     virtual QString ClipboardText() = 0;
     virtual void SetClipboardImage(const QImage& image) = 0;
     virtual QImage ClipboardImage() = 0;
+    // Lets pending events run with user input held back until the handler returns, so long
+    // work keeps the window painted while no command can start in the middle of it.
     virtual void ProcessEvents() = 0;
     virtual void ShowProgress(const QString& title, int maximum) = 0;
     virtual void AdvanceProgress(int value) = 0;

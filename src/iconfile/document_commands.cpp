@@ -61,7 +61,9 @@ void OpenPictureFile(Editor& editor, const QString& path) {
                                Buttons::Ok, MessageIcon::Critical);
         return;
     }
-    CreateDocumentWith(editor, 32, *picture);
+    IconDocument& doc = CreateDocumentWith(editor, 32, *picture);
+    // "Original" brings the opened picture back rather than emptying the document.
+    doc.mOriginal = *picture;
 }
 
 // The drop takes the icon the file starts with, or whatever the picture readers make of it.

@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "filter/filter_runner.h"
 #include "iconfile/document_commands.h"
+#include "imageops/image_commands.h"
 #include "selection/selection.h"
 
 namespace pictavo {
@@ -14,6 +15,7 @@ void RegisterCommands(Editor& editor) {
     RegisterSelection(editor.commands);
     RegisterFilterCommands(editor.commands);
     RegisterFileCommands(editor.commands);
+    RegisterImageCommands(editor.commands);
 }
 
 }  // namespace pictavo
