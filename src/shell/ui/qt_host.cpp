@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include "widgets/named_widgets.h"
+
 namespace pictavo {
 
 namespace {
@@ -145,6 +147,19 @@ void QtHost::HideProgress() {
 
 bool QtHost::StartProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments, QStringLiteral("/"));
+}
+
+NamedWindows QtHost::OpenWindows() {
+    NamedWindows windows;
+    windows.push_back(WidgetWindow(mParent, mMainControls));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = widget->windowType();
+        if (widget == mParent || widget->objectName().isEmpty() ||
+            (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+            continue;
+        windows.push_back(WidgetWindow(widget));
+    }
+    return windows;
 }
 
 }  // namespace pictavo
