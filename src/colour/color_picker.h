@@ -18,18 +18,16 @@ inline constexpr Colour kButtonFace = 0x00C8D0D4;
 // is never shown.
 class ColorPicker {
 public:
-    // `width` x `height` is the inner area, inside any border.
+    // `width` x `height` is the inner area; the control has no border of its own.
     ColorPicker(int width, int height, Colour backColor = kButtonFace);
 
     Surface surface;
     int SelWidth = 16;  // cell size in pixels
     int SelHeight = 16;
-    int BorderStyle = 0;
 
     void ClearColors();
     void AddColor(Colour c);
     int ColorCount() const { return int(mColors.size()) - 1; }
-    Colour ColorAt(int i) const { return mColors[i]; }
     // Draws every cell, row by row, wrapping before a cell would pass the inner width. Nothing
     // is cleared first, and an empty list draws nothing.
     void ShowColors();

@@ -16,7 +16,6 @@ constexpr int kListHeight = 21;
 template <typename W>
 W* Named(W* w, const QString& name) {
     w->setObjectName(name);
-    if (w->accessibleName().isEmpty()) w->setAccessibleName(name);
     return w;
 }
 
@@ -59,6 +58,7 @@ void TextDialog::BuildTextFrame() {
     frame->setGeometry(0, 0, 153, 97);
     mText = Named(new QPlainTextEdit(frame), QStringLiteral("txtText"));
     mText->setGeometry(8, 16, 137, 73);
+    mText->setAccessibleName(frame->title());
     connect(mText, &QPlainTextEdit::textChanged, this, [this] {
         // The model's lines end in CR LF, as a multi-line text box gives them.
         mForm.ChangeText(mText->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
@@ -74,17 +74,21 @@ void TextDialog::BuildOptionsFrame() {
         QPoint place;
     } labels[] = {
         {"X : ", {8, 20}}, {"Y : ", {80, 20}}, {"字体 : ", {8, 44}}, {"字号 : ", {8, 68}}};
-    for (int i = 0; i < 4; ++i) {
-        auto* label = Named(new QLabel(QString::fromUtf8(labels[i].caption), frame),
-                            QStringLiteral("lbl(%1)").arg(i));
-        label->move(labels[i].place);
-        label->adjustSize();
-    }
     QComboBox* x = List(QStringLiteral("cmbX"), mForm.positions, frame, {24, 16, 41, kListHeight});
     QComboBox* y = List(QStringLiteral("cmbY"), mForm.positions, frame, {96, 16, 41, kListHeight});
     mFonts = List(QStringLiteral("cmbFonts"), mForm.fonts, frame, {40, 40, 97, kListHeight});
     QComboBox* size =
         List(QStringLiteral("cmbSize"), mForm.sizes, frame, {56, 64, 41, kListHeight});
+    QComboBox* lists[] = {x, y, mFonts, size};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = Named(new QLabel(QString::fromUtf8(labels[i].caption), frame),
+                            QStringLiteral("lbl(%1)").arg(i));
+        label->move(labels[i].place);
+        label->adjustSize();
+        // The label names its list for assistive technology, and lies under it.
+        label->setBuddy(lists[i]);
+        label->stackUnder(lists[i]);
+    }
     connect(x, &QComboBox::textActivated, this, [this](const QString& entry) {
         mForm.ChooseX(entry);
         Changed();
