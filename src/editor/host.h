@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "editor/named_controls.h"
 #include "picture/colour.h"
 
 namespace pictavo {
@@ -51,6 +52,9 @@ public:
     virtual void AdvanceProgress(int value) = 0;
     virtual void HideProgress() = 0;
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+    // The open windows with their controls, in the toolkit's order, for language packs. A host
+    // without windows lists none.
+    virtual NamedWindows OpenWindows() { return {}; }
 };
 
 }  // namespace pictavo

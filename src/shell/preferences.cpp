@@ -9,6 +9,7 @@
 #include "iconfile/recent_files.h"
 #include "picture/app_folder.h"
 #include "picture/ini.h"
+#include "shell/language_pack.h"
 
 namespace pictavo {
 
@@ -82,6 +83,7 @@ void LoadPreferences(Editor& editor) {
     Zoom(editor, int(ReadShort(QStringLiteral("zoom")).value_or(10)));
     SetRecentFiles(editor, ReadRecentPaths());
     editor.windowState = ReadWindowState();
+    if (FileExists(LanguagePackPath())) ApplyLanguagePack(editor, LanguagePackPath());
 }
 
 Result<void> SavePreferences(Editor& editor) {

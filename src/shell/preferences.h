@@ -13,8 +13,8 @@ class Editor;
 QString PreferencesPath();
 
 // Start-up: grid, editor-area colour, panels (then the editor area's layout), zoom, recent
-// list, window state. Missing or unusable values leave the defaults: grid on, both panels
-// shown, zoom 10, grey, normal window, empty recent list.
+// list, window state; then the language pack lan.lpk when it exists. Missing or unusable values
+// leave the defaults: grid on, both panels shown, zoom 10, grey, normal window, empty recent list.
 void LoadPreferences(Editor& editor);
 
 // First step of the close request: writes every key back. Fails when the file could not be

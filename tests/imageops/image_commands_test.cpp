@@ -7,6 +7,7 @@
 #include "document/undo.h"
 #include "iconfile/icon_writer.h"
 #include "imageops/image_commands.h"
+#include "picture/bmp_codec.h"
 #include "picture/app_icon_image.h"
 #include "support/editor_fixture.h"
 
@@ -120,7 +121,7 @@ TEST_F(ImageCommandsTest, OriginalEmptiesANewDocumentAndRestoresAnOpenedBitmap) 
 
     Surface bitmap(8, 8, kBlack);
     bitmap.SetPixel(2, 3, kRed);
-    ASSERT_TRUE(Surface::SavePicture(bitmap.Snapshot(), AppFile("photo.bmp")));
+    ASSERT_TRUE(SavePicture(bitmap.Snapshot(), AppFile("photo.bmp")));
     Open(AppFile("photo.bmp"), 2);
     editor.picLyr[0].SetPixel(2, 3, kWhite);
     ASSERT_TRUE(editor.RunCommand("mnuImageOriginal"));

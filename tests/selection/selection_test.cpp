@@ -94,7 +94,7 @@ TEST_F(Selection, PressOutsideHidesTheFrameAndInsideKeepsIt) {
 // A move carries what the icon showed (all visible layers) to the current layer and empties
 // the old area of the current layer; the press's undo copy takes it back.
 TEST_F(Selection, MoveCarriesTheVisiblePixelsAndEmptiesTheOldArea) {
-    editor.picLyr[2].Tag = QStringLiteral("invisible");
+    editor.layerVisibility[2] = LayerVisibility::Invisible;
     Paint(2, 2, kRed);
     Paint(3, 2, kBlue, 1);
     Paint(2, 3, kBlue, 2);

@@ -66,6 +66,7 @@ void ApplyScroll(QScrollBar* bar, const ScrollBar& model, bool negative) {
 MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(AppIcon());
+    mHost.SetMainControls([this] { return MenuControls(mEditor->menus); });
     BuildAreas();
     mEditor->frmMIcons = [this] { return RunMultiIconsDialog(gIconFileInfo, this); };
     mCanvas->onDrop = [this](const QString& path) {

@@ -10,6 +10,7 @@
 
 #include "widgets/display_text.h"
 #include "shell/ui/system_clipboard.h"
+#include "widgets/named_widgets.h"
 
 namespace pictavo {
 
@@ -142,6 +143,19 @@ void QtHost::HideProgress() {
 
 bool QtHost::StartProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments, QStringLiteral("/"));
+}
+
+NamedWindows QtHost::OpenWindows() {
+    NamedWindows windows;
+    windows.push_back(WidgetWindow(mParent, mMainControls));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = widget->windowType();
+        if (widget == mParent || widget->objectName().isEmpty() ||
+            (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+            continue;
+        windows.push_back(WidgetWindow(widget));
+    }
+    return windows;
 }
 
 }  // namespace pictavo
