@@ -82,6 +82,11 @@ void LoadPreferences(Editor& editor) {
     Zoom(editor, int(ReadShort(QStringLiteral("zoom")).value_or(10)));
     SetRecentFiles(editor, ReadRecentPaths());
     editor.windowState = ReadWindowState();
+    // Only "1" shows the Plug-ins menu; without it the menu stays hidden.
+    const bool showPlugins =
+        IniRead(kSection, QStringLiteral("showplugins"), PreferencesPath()) == QLatin1String("1");
+    editor.menus.Find(QStringLiteral("mnuPlugins"))->visible = showPlugins;
+    editor.menus.Changed();
 }
 
 bool SavePreferences(Editor& editor) {
@@ -102,6 +107,9 @@ bool SavePreferences(Editor& editor) {
                 QString::number(std::max<qsizetype>(1, recent.size())));
     for (int i = 0; i < recent.size(); ++i)
         ok &= write(QStringLiteral("RECENT") + QString::number(i), recent[i]);
+    // Any other value of SHOWPLUGINS, or none, is left in the file as it was.
+    if (editor.menus.Find(QStringLiteral("mnuPlugins"))->visible)
+        ok &= write(QStringLiteral("SHOWPLUGINS"), QStringLiteral("1"));
     return ok;
 }
 

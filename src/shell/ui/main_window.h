@@ -21,6 +21,7 @@ namespace pictavo {
 class BrushTabs;
 class CanvasWidget;
 class ColourControls;
+class PluginSession;
 class SurfaceView;
 class ToolColumn;
 
@@ -51,6 +52,7 @@ protected:
 private:
     void BuildAreas();
     void WireCanvas();
+    void ConnectPlugins();
     void BuildStrip();
     void BuildLayersPanel();
     void BuildBrushesPanel();
@@ -64,6 +66,7 @@ private:
 
     QtHost mHost;
     std::unique_ptr<Editor> mEditor;
+    std::unique_ptr<PluginSession> mPlugins;
     bool mClosing = false;
     uint64_t mMenuRevision = ~0ull;
     std::map<QString, QAction*> mActions;
