@@ -12,10 +12,6 @@
 
 namespace pictavo {
 
-namespace {
-constexpr int kProbeWaitMs = 2000;
-}  // namespace
-
 QString SocketFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString folder = runtime.isEmpty()
@@ -39,7 +35,7 @@ QString EndpointPath(qint32 address) {
 bool EndpointAnswers(const QString& path) {
     QLocalSocket probe;
     probe.connectToServer(path);
-    const bool answers = probe.waitForConnected(kProbeWaitMs);
+    const bool answers = probe.waitForConnected(kConnectWaitMs);
     probe.abort();
     return answers;
 }

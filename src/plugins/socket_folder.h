@@ -6,6 +6,9 @@ class QLocalServer;
 
 namespace pictavo {
 
+// How long a connection to an endpoint may take before its program counts as gone.
+inline constexpr int kConnectWaitMs = 2000;
+
 // The folder that holds the message channel's endpoints: $XDG_RUNTIME_DIR/pictavo, or
 // /tmp/pictavo-<uid> when XDG_RUNTIME_DIR is unset. It is created with mode 0700 and refused
 // (an empty path) when it is a link or no folder, when another user owns it or when anyone

@@ -15,7 +15,6 @@ namespace pictavo {
 namespace {
 constexpr char kAck = 0x06;
 constexpr int kHeaderBytes = 4;
-constexpr int kConnectWaitMs = 2000;
 constexpr int kGateRetryMs = 50;
 constexpr int kListenAttempts = 8;
 const QString kIdleText = QStringLiteral("?");
