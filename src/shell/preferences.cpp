@@ -83,6 +83,11 @@ void LoadPreferences(Editor& editor) {
     Zoom(editor, int(ReadShort(QStringLiteral("zoom")).value_or(10)));
     SetRecentFiles(editor, ReadRecentPaths());
     editor.windowState = ReadWindowState();
+    // Only "1" shows the Plug-ins menu; without it the menu stays hidden.
+    const bool showPlugins =
+        IniRead(kSection, QStringLiteral("showplugins"), PreferencesPath()) == QLatin1String("1");
+    editor.menus.Find(QStringLiteral("mnuPlugins"))->visible = showPlugins;
+    editor.menus.Changed();
     if (FileExists(LanguagePackPath())) ApplyLanguagePack(editor, LanguagePackPath());
 }
 
@@ -107,6 +112,9 @@ Result<void> SavePreferences(Editor& editor) {
     write(QStringLiteral("RECENTCOUNT"), QString::number(std::max<qsizetype>(1, recent.size())));
     for (int i = 0; i < recent.size(); ++i)
         write(QStringLiteral("RECENT") + QString::number(i), recent[i]);
+    // Any other value of SHOWPLUGINS, or none, is left in the file as it was.
+    if (editor.menus.Find(QStringLiteral("mnuPlugins"))->visible)
+        write(QStringLiteral("SHOWPLUGINS"), QStringLiteral("1"));
     return saved;
 }
 

@@ -9,7 +9,8 @@ namespace pictavo {
 class Editor;
 
 // prefs.ini in the app folder, section "Main": GRID, LAYERS, BRUSHES, ZOOM, BACKCOLOR,
-// WINDOW, RECENTCOUNT and RECENT0.. (the recent paths, top first).
+// WINDOW, RECENTCOUNT and RECENT0.. (the recent paths, top first), and SHOWPLUGINS, which
+// shows the hidden Plug-ins menu when it is 1.
 QString PreferencesPath();
 
 // Start-up: grid, editor-area colour, panels (then the editor area's layout), zoom, recent

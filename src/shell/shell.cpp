@@ -1,6 +1,5 @@
 #include "shell/shell.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 
@@ -12,6 +11,7 @@
 #include "filter/filter_menu.h"
 #include "iconfile/document_save.h"
 #include "picture/app_folder.h"
+#include "plugins/plugin_menu.h"
 #include "shell/commands.h"
 #include "shell/preferences.h"
 #include "tools/tool_set.h"
@@ -58,9 +58,7 @@ void StartUp(Editor& editor) {
     const QString filters = AppPath(QStringLiteral("Filters"));
     QDir().mkpath(plugins);
     QDir().mkpath(filters);
-    for (const QString& file : ListFolder(plugins, QStringLiteral("*.exe")))
-        editor.menus.AddToFamily(QStringLiteral("mnuPlugins"), QStringLiteral("mnuPluginsRun"),
-                                 file.chopped(4));
+    FillPluginMenu(editor, plugins);
     FillFilterMenu(editor, filters);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "iconfile/document_commands.h"
 #include "iconfile/ui/multi_icons_dialog.h"
 #include "selection/ui/selection_frame_view.h"
+#include "plugins/plugin_session.h"
 #include "shell/shell.h"
 #include "shell/ui/app_icon.h"
 #include "tools/pointer_handlers.h"
@@ -74,6 +76,7 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
         SyncFromModel();
     };
     StartUp(*mEditor);
+    ConnectPlugins();
     resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
@@ -340,7 +343,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::ConnectPlugins() {
+    mPlugins = std::make_unique<PluginSession>(*mEditor);
+    mPlugins->afterMessage = [this] { SyncFromModel(); };
+    // A modal dialog runs inside a handler that is not done with the model yet.
+    mPlugins->wc.SetDeliveryGate([] { return QApplication::activeModalWidget() == nullptr; });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The editor waits for a plug-in to take a message; it can close once it has.
+    if (mPlugins->wc.Sending()) {
+        event->ignore();
+        return;
+    }
     if (mClosing || CloseRequest(*mEditor)) {
         mClosing = true;
         event->accept();

@@ -22,6 +22,7 @@ class BrushPanelView;
 class CanvasWidget;
 class ColourControls;
 class SelectionFrameView;
+class PluginSession;
 class SurfaceView;
 class ToolColumn;
 
@@ -52,6 +53,7 @@ protected:
 private:
     void BuildAreas();
     void WireCanvas();
+    void ConnectPlugins();
     void BuildStrip();
     void BuildLayersPanel();
     void BuildBrushesPanel();
@@ -65,6 +67,7 @@ private:
 
     QtHost mHost;
     std::unique_ptr<Editor> mEditor;
+    std::unique_ptr<PluginSession> mPlugins;
     bool mClosing = false;
     uint64_t mMenuRevision = ~0ull;
     std::map<QString, QAction*> mActions;

@@ -122,7 +122,9 @@ QImage QtHost::ClipboardImage() {
     return TakeClipboardImage();
 }
 void QtHost::ProcessEvents() {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Plug-in messages wait too: the handler that lets events run is not done with the model.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                QEventLoop::ExcludeSocketNotifiers);
 }
 
 void QtHost::ShowProgress(const QString& title, int maximum) {
