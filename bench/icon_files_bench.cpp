@@ -46,7 +46,7 @@ void BM_ReadIconFileThreeImages(benchmark::State& state) {
     }
     file.close();
     for (auto _ : state) {
-        const std::optional<IconFileInfo> info = ReadIconFile(path);
+        const Result<IconFileInfo> info = ReadIconFile(path);
         if (!info || info->Count != 3 || info->Pictures[2].IsEmpty()) {
             state.SkipWithError("the icon file did not read back");
             break;

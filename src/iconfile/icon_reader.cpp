@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "iconfile/icon_bytes.h"
 #include "iconfile/icon_decoder.h"
 #include "picture/app_folder.h"
+#include "picture/byte_order.h"
 #include "picture/whole_file.h"
 
 namespace pictavo {
@@ -26,12 +26,13 @@ int SideOfByte(uint8_t b) {
 }
 
 // The first `count` bytes of the file (fewer when it is shorter).
-std::optional<QByteArray> ReadStart(const QString& path, qint64 count) {
+Result<QByteArray> ReadStart(const QString& path, qint64 count) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.read(count);
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.read(count);
+        if (file.error() == QFileDevice::NoError) return bytes;
+    }
+    return Failure{FailureKind::CannotRead, file.errorString()};
 }
 }  // namespace
 
@@ -41,9 +42,9 @@ void IconEntry::CutImageData(const QByteArray& fileBytes) {
     mSize = std::min<qsizetype>(BytesInRes, fileBytes.size() - mStart);
 }
 
-std::optional<IconFileInfo> ReadIconFile(const QString& path, QString* failure) {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxPictureFileBytes, failure);
-    if (!bytes) return std::nullopt;
+Result<IconFileInfo> ReadIconFile(const QString& path) {
+    const Result<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes) return bytes.Error();
     IconFileInfo info;
     if (!HasIconHeader(*bytes)) return info;
     info.Valid = true;
@@ -53,10 +54,8 @@ std::optional<IconFileInfo> ReadIconFile(const QString& path, QString* failure) 
     const QString tempIco = AppPath(QStringLiteral("temp.ico"));
     for (int i = 0; i < info.Count; ++i) {
         const int64_t at = kFileHeaderSize + int64_t(kEntrySize) * i;
-        if (bytes->size() < at + 3) {
-            if (failure) *failure = QStringLiteral("the directory is cut short");
-            return std::nullopt;
-        }
+        if (bytes->size() < at + 3)
+            return Failure{FailureKind::Malformed, QStringLiteral("the directory is cut short")};
         IconEntry entry;
         entry.Width = SideOfByte(bytes->at(at));
         entry.Height = SideOfByte(bytes->at(at + 1));
@@ -64,14 +63,15 @@ std::optional<IconFileInfo> ReadIconFile(const QString& path, QString* failure) 
         entry.BytesInRes = U32At(*bytes, at + 8);
         entry.ImageOffset = U32At(*bytes, at + 12);
         entry.CutImageData(*bytes);
-        info.Pictures.push_back(LoadEntryPicture(entry, tempIco));
+        // An image that cannot be decoded stays in the list as the empty picture.
+        info.Pictures.push_back(LoadEntryPicture(entry, tempIco).ValueOr(Picture()));
         info.Entries.push_back(std::move(entry));
     }
     return info;
 }
 
 // sync: EncodeIconSet in icon_writer.cpp writes the same header and entry.
-Picture LoadEntryPicture(const IconEntry& entry, const QString& path) {
+Result<Picture> LoadEntryPicture(const IconEntry& entry, const QString& path) {
     const QByteArrayView data = entry.ImageData();
     QByteArray file;
     file.reserve(kOneImageHeaderSize + data.size());
@@ -91,11 +91,12 @@ Picture LoadEntryPicture(const IconEntry& entry, const QString& path) {
     return DecodeIconImage(data);
 }
 
-std::optional<int> PeekIconWidth(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadStart(path, kFileHeaderSize + 1);
-    if (!bytes) return std::nullopt;
+Result<int> PeekIconWidth(const QString& path) {
+    const Result<QByteArray> bytes = ReadStart(path, kFileHeaderSize + 1);
+    if (!bytes) return bytes.Error();
     if (!HasIconHeader(*bytes)) return -1;
-    if (bytes->size() <= kFileHeaderSize) return std::nullopt;
+    if (bytes->size() <= kFileHeaderSize)
+        return Failure{FailureKind::Malformed, QStringLiteral("the directory is cut short")};
     return SideOfByte(bytes->at(kFileHeaderSize));
 }
 

@@ -1,7 +1,6 @@
 #include "picture/surface.h"
 
-#include "picture/atomic_write.h"
-#include "picture/whole_file.h"
+#include "picture/bmp_codec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -393,60 +392,11 @@ void Surface::PrintText(const QString& text) {
     ++mRevision;
 }
 
-Picture Surface::ReadPicture(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
-    return bytes ? Picture::FromImage(QImage::fromData(*bytes)) : Picture();
-}
-
-bool Surface::LoadPicture(const QString& path) {
-    const Picture p = ReadPicture(path);
-    if (p.IsEmpty()) return false;
-    SetPicture(p);
-    return true;
-}
-
-QByteArray Surface::EncodeBmp(const Picture& p) {
-    // A bottom-up 24-bit BMP with a 40-byte header; masked pixels are written as the
-    // transparent colour.
-    const int w = p.Width();
-    const int h = p.Height();
-    const int stride = (w * 3 + 3) & ~3;
-    const uint32_t imageSize = uint32_t(stride) * h;
-    QByteArray out;
-    out.reserve(54 + imageSize);
-    auto u16 = [&](uint32_t v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    auto u32 = [&](uint32_t v) {
-        u16(v & 0xFFFF);
-        u16(v >> 16);
-    };
-    out.append("BM");
-    u32(54 + imageSize);
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(uint32_t(w));
-    u32(uint32_t(h));
-    u16(1);
-    u16(24);
-    u32(0);
-    u32(imageSize);
-    u32(3780);
-    u32(3780);
-    u32(0);
-    u32(0);
-    for (int y = h - 1; y >= 0; --y) {
-        for (int x = 0; x < w; ++x) {
-            const Colour c = p.Masked(x, y) ? kTransparent : p.Pixel(x, y);
-            out.append(char(BlueOf(c))).append(char(GreenOf(c))).append(char(RedOf(c)));
-        }
-        for (int pad = w * 3; pad < stride; ++pad) out.append('\0');
-    }
-    return out;
-}
-
-bool Surface::SavePicture(const Picture& p, const QString& path) {
-    if (p.IsEmpty()) return false;
-    return WriteWholeFile(path, EncodeBmp(p));
+Result<void> Surface::LoadPicture(const QString& path) {
+    Result<Picture> picture = ReadPictureFile(path);
+    if (!picture) return picture.Error();
+    SetPicture(*picture);
+    return {};
 }
 
 QImage Surface::Image() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include <QByteArray>
 #include <QString>
+
+#include "picture/result.h"
 
 namespace pictavo {
 
@@ -11,9 +11,8 @@ namespace pictavo {
 // above this size is refused as unreadable, so that no file can make a read exhaust memory.
 inline constexpr qint64 kMaxPictureFileBytes = qint64(64) << 20;
 
-// The bytes of the file at `path`; nullopt when it cannot be read or holds more than
-// `maxBytes` bytes. `failure`, when given, then receives the reason in English.
-std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes = kMaxPictureFileBytes,
-                                        QString* failure = nullptr);
+// The bytes of the file at `path`; a failure when it cannot be read (CannotRead) or holds more
+// than `maxBytes` bytes (TooLarge).
+Result<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes = kMaxPictureFileBytes);
 
 }  // namespace pictavo

@@ -42,7 +42,7 @@ TEST_F(Documents, CompositingLetsTransparentPixelsOfUpperLayersThrough) {
     EXPECT_EQ(icon.GetPixel(5, 5), kTransparent);
     EXPECT_EQ(e.picEdit.GetPixel(15, 15), kBlue);  // cell (1, 1) inside its grid lines
 
-    e.picLyr[0].Tag = "invisible";
+    e.layerVisibility[0] = LayerVisibility::Invisible;
     RefreshIcon(e);
     EXPECT_EQ(icon.GetPixel(2, 2), kTransparent);
     EXPECT_EQ(icon.GetPixel(1, 1), kBlue);
@@ -152,7 +152,7 @@ TEST_F(Documents, LayerStoreGrowsPastThirtyTwoDocuments) {
     }
     SelectIcon(e, 33);
     EXPECT_EQ(e.picLyr[0].GetPixel(0, 0), Rgb(32, 1, 2));
-    EXPECT_EQ(e.mLayerStore.size(), 41u);
+    EXPECT_EQ(e.icons.size(), 41u);
 }
 
 TEST(DisplayNames, FileTitleAndShortName) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "picture/bmp_codec.h"
 #include "picture/surface.h"
 
 using namespace pictavo;
@@ -271,8 +272,8 @@ TEST(Surface, SavedBitmapReadsBackPixelForPixel) {
     s.SetPixel(1, 1, Rgb(1, 2, 3));
     s.SetPixel(4, 2, kWhite);
     const QString path = QString::fromUtf8(testing::TempDir().c_str()) + "/surface.bmp";
-    ASSERT_TRUE(Surface::SavePicture(s.Snapshot(), path));
-    const Picture back = Surface::ReadPicture(path);
+    ASSERT_TRUE(SavePicture(s.Snapshot(), path));
+    const Picture back = ReadPictureFile(path).ValueOr({});
     ASSERT_EQ(back.Width(), 5);
     EXPECT_EQ(back.Pixels(), s.Snapshot().Pixels());
 }

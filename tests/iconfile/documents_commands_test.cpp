@@ -10,7 +10,7 @@
 #include "iconfile/icon_writer.h"
 #include "iconfile/layered_file.h"
 #include "iconfile/recent_files.h"
-#include "picture/bmp_reader.h"
+#include "picture/bmp_codec.h"
 #include "shell/shell.h"
 
 using namespace pictavo;
@@ -202,7 +202,7 @@ TEST_F(Documents, SaveAsIconNamesTheDocumentAndBitmapLeavesItAlone) {
     EXPECT_EQ(Current().txtIcon, "Mine\r\n16x16");
     EXPECT_TRUE(Current().mModified);
     Surface bmp(16, 16);
-    bmp.SetPicture(ReadPictureFile(Path("copy.bmp")));
+    bmp.SetPicture(ReadPictureFile(Path("copy.bmp")).ValueOr({}));
     EXPECT_TRUE(SameImage(bmp, Current().picIcon));
     EXPECT_EQ(RecentFiles(e), QStringList({Path("Mine.ico"), Path("copy.bmp")}));
 }
@@ -222,7 +222,7 @@ TEST_F(Documents, SaveAsLayeredAndOpenLayeredThroughTheMenus) {
 TEST_F(Documents, OpenBitmapPutsItOnLayerZeroAndTheCanvas) {
     Surface picture(40, 20, kWhite);
     picture.SetPixel(3, 2, kBlack);
-    ASSERT_TRUE(Surface::SavePicture(picture.Snapshot(), Path("photo.bmp")));
+    ASSERT_TRUE(SavePicture(picture.Snapshot(), Path("photo.bmp")));
     Open(Path("photo.bmp"), 2);
     Editor& e = editor;
     EXPECT_EQ(Current().picIcon.Width(), 32);
@@ -363,7 +363,7 @@ TEST_F(Documents, FailingWriteKeepsTheOldFileAndAbandonsTheClose) {
 TEST_F(Documents, DropsTakeOnlyLowerCaseIcoNames) {
     Editor& e = editor;
     WriteIcon("FACE.ICO", 48);
-    Surface(8, 8).SavePicture(Surface(8, 8).Snapshot(), Path("pic.bmp"));
+    static_cast<void>(SavePicture(Surface(8, 8).Snapshot(), Path("pic.bmp")));
     const size_t before = e.icons.size();
     DropFile(e, Path("pic.bmp"));
     DropFile(e, Path("FACE.ICO"));
@@ -475,7 +475,7 @@ class OversizedFiles : public Documents, public ::testing::WithParamInterface<Ov
 
 TEST_P(OversizedFiles, AreRefusedAsUnreadable) {
     const OversizedCase& c = GetParam();
-    const QByteArray content = c.filterIndex == 2   ? Surface::EncodeBmp(IconSurface(32).Snapshot())
+    const QByteArray content = c.filterIndex == 2   ? EncodeBmp(IconSurface(32).Snapshot())
                                : c.filterIndex == 5 ? EncodeLayered(editor, editor.mCurrIcon)
                                                     : EncodeIcon(IconSurface(32));
     const QString path = Path("big.ico");

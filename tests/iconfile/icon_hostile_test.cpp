@@ -17,11 +17,11 @@
 #include <QRandomGenerator>
 
 #include "icon_fixtures.h"
-#include "iconfile/icon_bytes.h"
 #include "iconfile/icon_decoder.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
 #include "iconfile/png_check.h"
+#include "picture/byte_order.h"
 
 using namespace pictavo;
 using namespace pictavo::test;
@@ -283,7 +283,7 @@ TEST_P(HostileFiles, GiveTheNamedResultCheaply) {
     const HostileCase& c = GetParam();
     const QString path = Path(QStringLiteral("hostile.ico"));
     WriteBytes(path, c.make());
-    ASSERT_TRUE(RunsWithinMemoryBudget([&] { ReadIconFile(path); }));
+    ASSERT_TRUE(RunsWithinMemoryBudget([&] { (void)ReadIconFile(path); }));
     const auto info = ReadIconFile(path);
     switch (c.outcome) {
         case Outcome::NotIcon:
@@ -329,9 +329,9 @@ TEST(HostilePng, EveryCorruptedChunkLengthIsRefusedOrHarmless) {
         }
     }
     EXPECT_TRUE(RunsWithinMemoryBudget([&] {
-        for (const QByteArray& png : spoiled) DecodeIconImage(png);
+        for (const QByteArray& png : spoiled) (void)DecodeIconImage(png);
     }));
-    for (const QByteArray& png : spoiled) EXPECT_TRUE(DecodeIconImage(png).IsEmpty());
+    for (const QByteArray& png : spoiled) EXPECT_TRUE(DecodeIconImage(png).ValueOr({}).IsEmpty());
 }
 
 TEST(HostilePng, OnlyThePicturesChunksReachTheDecoder) {
@@ -343,7 +343,7 @@ TEST(HostilePng, OnlyThePicturesChunksReachTheDecoder) {
     EXPECT_FALSE(checked->stream.contains("tEXt"));
     EXPECT_TRUE(checked->stream.contains("IHDR") && checked->stream.contains("IDAT") &&
                 checked->stream.endsWith(Chunk("IEND", {})));
-    const Picture p = DecodeIconImage(good + "trailing bytes");
+    const Picture p = DecodeIconImage(good + "trailing bytes").ValueOr({});
     ASSERT_EQ(p.Width(), 32);
     EXPECT_TRUE(p.Masked(1, 1));
     EXPECT_FALSE(p.Masked(0, 0));
@@ -378,7 +378,7 @@ TEST(HostileImages, RandomlySpoiledImagesNeverHurt) {
     // The child ends with 3 when a decoded picture is larger than any icon may be.
     EXPECT_TRUE(RunsWithinMemoryBudget([&] {
         for (const QByteArray& image : spoiled) {
-            const Picture p = DecodeIconImage(image);
+            const Picture p = DecodeIconImage(image).ValueOr({});
             if (p.Width() > kMaxIconSide || p.Height() > kMaxIconSide) _exit(3);
         }
     }));
