@@ -7,6 +7,7 @@
 #include "iconfile/icon_writer.h"
 #include "picture/app_folder.h"
 #include "picture/atomic_write.h"
+#include "picture/bmp_codec.h"
 #include "picture/surface.h"
 
 namespace pictavo::cli {
@@ -16,16 +17,18 @@ namespace {
 // editor removes it at exit. A file that cannot be read or is not an icon gives nothing, its
 // reason on standard error and its exit status in `status`.
 std::optional<IconFileInfo> ReadIcon(const QString& path, int& status) {
-    QString failure;
-    std::optional<IconFileInfo> info = ReadIconFile(path, &failure);
+    Result<IconFileInfo> info = ReadIconFile(path);
     DeleteFileQuietly(AppPath(QStringLiteral("temp.ico")));
     if (!info) {
-        status = Fail(kExitFailure, QStringLiteral("%1: cannot be read: %2").arg(path, failure));
-    } else if (!info->Valid) {
-        status = Fail(kExitNotIcon, path + QStringLiteral(": not an icon file"));
-        info.reset();
+        status = Fail(kExitFailure,
+                      QStringLiteral("%1: cannot be read: %2").arg(path, info.Error().text));
+        return std::nullopt;
     }
-    return info;
+    if (!info->Valid) {
+        status = Fail(kExitNotIcon, path + QStringLiteral(": not an icon file"));
+        return std::nullopt;
+    }
+    return std::move(info).Value();
 }
 
 int IcoInfo(const QStringList& arguments) {
@@ -59,7 +62,7 @@ int IcoExtract(const QStringList& arguments) {
     for (int i = 0; i < info->Count; ++i) {
         if (info->Pictures[i].IsEmpty()) continue;
         const QString out = dir.filePath(QStringLiteral("%1.bmp").arg(i));
-        if (!Surface::SavePicture(info->Pictures[i], out))
+        if (!SavePicture(info->Pictures[i], out))
             return Fail(kExitFailure, out + QStringLiteral(": cannot be written"));
         Print(out);
     }
@@ -127,8 +130,8 @@ const Command kIcoPack{
 };
 
 Picture ReadInputPicture(const QString& path) {
-    const std::optional<int> width = PeekIconWidth(path);
-    if (!width || *width == -1) return Surface::ReadPicture(path);
+    const Result<int> width = PeekIconWidth(path);
+    if (!width || *width == -1) return ReadPictureFile(path).ValueOr(Picture());
     int status = kExitOk;
     const std::optional<IconFileInfo> info = ReadIcon(path, status);
     return info && info->Count > 0 ? info->Pictures[0] : Picture();

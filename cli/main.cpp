@@ -11,7 +11,7 @@ using namespace pictavo::cli;
 
 namespace {
 // --help lists the commands in this order.
-const Command* const kCommands[] = {&kIcoInfo, &kIcoExtract, &kIcoPack, &kEval, &kFilter};
+const Command* const kCommands[] = {&kIcoInfo, &kIcoExtract, &kIcoPack, &kEval, &kFilter, &kBrush};
 
 QString Usage(const Command& c) {
     return QStringLiteral("pictavo-cli %1 %2")

@@ -43,10 +43,14 @@ void Zoom(Editor& editor, int z) {
     icon.Commit();
     RepaintCanvas(editor);
     if (editor.SelectionVisible()) {
-        QRect& sel = editor.shpSel;
-        sel = QRect(sel.left() / old * z, sel.top() / old * z, sel.width() / old * z,
-                    sel.height() / old * z);
+        const QRect& was = editor.shpSel;
+        editor.shpSel = QRect(was.left() / old * z, was.top() / old * z, was.width() / old * z,
+                              was.height() / old * z);
+        const QRect& sel = editor.shpSel;
         editor.mSelRect = sel;
+        // The move origin follows, so that a move after the zoom starts where the frame is.
+        editor.mSelBaseX = sel.left() - z + 1;
+        editor.mSelBaseY = sel.top() - z + 1;
     }
     LayoutBack(editor.layout);
 }

@@ -16,11 +16,11 @@ Editor::Editor(Host& hostRef) : host(hostRef), menus(BuildMainMenus()) {
         picClr[slot].Watch(&views, {ViewPart::Swatch, slot});
     for (int i = 0; i < int(txtClr.size()); ++i) txtClr[i].Watch(&views, {ViewPart::Readout, i});
     cbBoxVisible.Watch(&views, {ViewPart::Brushes});
+    shpSel.Watch(&views, {ViewPart::Selection});
 }
 
 int Editor::AddIcon(IconDocument doc) {
     icons.push_back(std::move(doc));
-    mLayerStore.emplace_back();
     // Growing may have moved every document, and copies start unwatched.
     for (int i = 0; i < int(icons.size()); ++i) {
         IconDocument& each = icons[i];

@@ -16,12 +16,19 @@
 
 namespace pictavo {
 
-// One open icon: its strip picture (the composed image, path tag in Tag), its caption and the
-// flags that belong to the document. Its ten layer pictures live in the working layers while
-// it is current and in Editor::mLayerStore otherwise. The strip shows an entry while it is
-// visible and has a tag; a change of the tag alone is not reported, so it goes with one of
+// Whether a working layer takes part in the composed icon. It belongs to the slot picLyr(L),
+// not to the picture in it or to the document; every slot starts visible.
+enum class LayerVisibility { Visible, Invisible };
+
+// One open icon: its strip picture (the composed image, path tag in Tag), its caption, the
+// flags that belong to the document and its ten layer pictures (five layers, five undo
+// copies). While the document is current its layers live in the working layers picLyr and
+// mLayerStore holds what they were when it was last left. The strip shows an entry while it
+// is visible and has a tag; a change of the tag alone is not reported, so it goes with one of
 // the watched fields (a closed document loses both).
 struct IconDocument {
+    static constexpr int kSlots = 10;
+
     Surface picIcon;
     Watched<QString> txtIcon;  // "name\r\nWxH"
     Watched<QPoint> iconPos;   // in the strip
@@ -29,6 +36,7 @@ struct IconDocument {
     Watched<bool> visible{true};
     bool mModified = false;
     Picture mOriginal;
+    std::array<Picture, kSlots> mLayerStore;
 };
 
 // The main window's state under the names the editor's behaviour uses. Handlers of every
@@ -36,9 +44,11 @@ struct IconDocument {
 class Editor {
 public:
     static constexpr int kLayers = 5;
-    static constexpr int kSlots = 10;
+    static constexpr int kSlots = IconDocument::kSlots;
     static constexpr int kLabelHeight = 28;
     static constexpr int kLabelWidth = 45;
+    // Below each strip entry (picture and caption) before the next one.
+    static constexpr int kStripSpacing = 8;
 
     Editor(Host& host);
     Editor(const Editor&) = delete;
@@ -49,9 +59,9 @@ public:
     ViewNotifier views;
 
     // Documents and layers.
-    std::vector<IconDocument> icons;                       // picIcon(i), txtIcon(i)
-    std::vector<std::array<Picture, kSlots>> mLayerStore;  // grows with the documents
+    std::vector<IconDocument> icons;  // picIcon(i), txtIcon(i); grows with the documents
     std::array<Surface, kSlots> picLyr;
+    std::array<LayerVisibility, kLayers> layerVisibility{};  // of picLyr(0..4)
     Surface picEdit;
     Surface picTemp;
     int mCurrIcon = 0;
@@ -97,7 +107,7 @@ public:
     QRect mSelRect;
     int mSelBaseX = 0;
     int mSelBaseY = 0;
-    QRect shpSel{-10000, -10000, 10, 20};
+    Watched<QRect> shpSel{QRect(-10000, -10000, 10, 20)};
 
     // Window.
     Watched<QString> title{QStringLiteral("无标题 - Pictavo")};
@@ -115,7 +125,7 @@ public:
     int AddIcon(IconDocument doc);
     IconDocument& CurrentIcon() { return icons[mCurrIcon]; }
     Surface& CurrentLayer() { return picLyr[mLayer]; }
-    bool SelectionVisible() const { return shpSel.left() > -10000; }
+    bool SelectionVisible() const { return shpSel->left() > -10000; }
     void HideSelection();
     void MarkModified() { CurrentIcon().mModified = true; }
 

@@ -116,7 +116,8 @@ void ScrollCanvas(MainLayout& layout) {
 
 void SizeCanvas(MainLayout& layout, QSize size) {
     layout.picEdit.setSize(size);
-    Moved(layout, kAreaCanvas);
+    // The scroll ranges follow the canvas, so every part of a larger one can be reached.
+    LayoutBack(layout);
 }
 
 }  // namespace pictavo

@@ -12,6 +12,10 @@ namespace pictavo {
 
 class Editor;
 
+// The caption of the disabled item that stands in an empty family (recent files, filters,
+// plug-ins).
+inline const QString kPlaceholderCaption = QStringLiteral("(空)");
+
 // One menu item of the main window. Indexed families carry their index in the name, as
 // "mnuViewZoomSize(5)" or "mnuFileRecentFiles(0)".
 struct MenuItem {
@@ -42,9 +46,12 @@ public:
     void SetChecked(const QString& name, bool on);
     void SetEnabled(const QString& name, bool on);
     void SetVisible(const QString& name, bool on);
-    // Lists `name` in the family "base(i)" of `menu`: the first item without a tag (the "(空)"
-    // placeholder) takes it, else a new item after the last. Tag and caption become `name`.
-    void AddToFamily(const QString& menu, const QString& base, const QString& name);
+    void SetCaption(const QString& name, const QString& caption);
+    // Lists `name` in the family "base(i)" of `menu`: the first item without a tag (the
+    // placeholder) takes it, else a new item after the last. The caption becomes `name`, the
+    // tag `tag` (`name` when empty).
+    void AddToFamily(const QString& menu, const QString& base, const QString& name,
+                     const QString& tag = {});
     // The items under `menu` become `items`.
     void SetItems(const QString& menu, std::vector<MenuItem> items);
 
@@ -60,6 +67,9 @@ private:
 // "base(3)" -> ("base", 3); a plain name gives index -1.
 std::pair<QString, int> SplitIndexedName(const QString& name);
 QString IndexedName(const QString& base, int index);
+
+// The disabled item captioned kPlaceholderCaption.
+MenuItem PlaceholderItem(const QString& name);
 
 MenuBar BuildMainMenus();
 

@@ -21,6 +21,7 @@ enum class ViewPart {
     Swatch,     // index: the colour slot picClr(index)
     Readout,    // index: the read-out txtClr(index)
     Brushes,    // which brush browser shows
+    Selection,  // the select tool's frame shpSel
 };
 
 struct ViewChange {

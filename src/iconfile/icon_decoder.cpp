@@ -3,29 +3,40 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <QImage>
 
-#include "iconfile/icon_bytes.h"
 #include "iconfile/png_check.h"
+#include "picture/byte_order.h"
 
 namespace pictavo {
 
 namespace {
 constexpr uint32_t kInfoHeaderSize = 40;
 
-bool SideFits(int64_t side) {
-    return side >= 1 && side <= kMaxIconSide;
+Failure Refused(FailureKind kind, const char* why) {
+    return Failure{kind, QString::fromLatin1(why)};
 }
 
-Picture DecodePng(QByteArrayView data) {
-    const std::optional<CheckedPng> png = CheckPng(data);
-    if (!png || !SideFits(png->width) || !SideFits(png->height)) return {};
+// Each side 1 to kMaxIconSide pixels.
+Result<void> CheckSides(int64_t width, int64_t height) {
+    if (width > kMaxIconSide || height > kMaxIconSide)
+        return Refused(FailureKind::TooLarge, "a side of more than 256 pixels");
+    if (width < 1 || height < 1) return Refused(FailureKind::Malformed, "a side of no pixels");
+    return {};
+}
+
+Result<Picture> DecodePng(QByteArrayView data) {
+    const Result<CheckedPng> png = CheckPng(data);
+    if (!png) return png.Error();
+    if (const Result<void> sides = CheckSides(png->width, png->height); !sides)
+        return sides.Error();
     QImage image;
-    if (!image.loadFromData(png->stream, "PNG")) return {};
-    if (image.width() != png->width || image.height() != png->height) return {};
+    if (!image.loadFromData(png->stream, "PNG"))
+        return Refused(FailureKind::Malformed, "the PNG stream does not decode");
+    if (image.width() != png->width || image.height() != png->height)
+        return Refused(FailureKind::Malformed, "the PNG stream is not the size its header says");
     return Picture::FromImage(image);
 }
 
@@ -42,8 +53,9 @@ struct DibLayout {
     bool hasMask = false;
 };
 
-std::optional<DibLayout> ReadDibLayout(QByteArrayView data) {
-    if (data.size() < kInfoHeaderSize || U32At(data, 0) != kInfoHeaderSize) return std::nullopt;
+Result<DibLayout> ReadDibLayout(QByteArrayView data) {
+    if (data.size() < kInfoHeaderSize || U32At(data, 0) != kInfoHeaderSize)
+        return Refused(FailureKind::NotRecognised, "no 40-byte image header");
     DibLayout d;
     const int64_t width = I32At(data, 4);
     const int64_t height = I32At(data, 8) / 2;
@@ -52,8 +64,9 @@ std::optional<DibLayout> ReadDibLayout(QByteArrayView data) {
     const int64_t coloursUsed = U32At(data, 32);
     const bool knownDepth = d.bitCount == 1 || d.bitCount == 4 || d.bitCount == 8 ||
                             d.bitCount == 16 || d.bitCount == 24 || d.bitCount == 32;
-    if (!SideFits(width) || !SideFits(height) || !knownDepth || compression != 0)
-        return std::nullopt;
+    if (const Result<void> sides = CheckSides(width, height); !sides) return sides.Error();
+    if (!knownDepth || compression != 0)
+        return Refused(FailureKind::NotRecognised, "an image format the decoder does not read");
     d.width = int(width);
     d.height = int(height);
     // Above 8 bits a non-zero `colours used` announces an optional table that is skipped.
@@ -63,7 +76,8 @@ std::optional<DibLayout> ReadDibLayout(QByteArrayView data) {
     d.bitsAt = kInfoHeaderSize + 4 * d.paletteCount;
     d.maskAt = d.bitsAt + d.colourStride * height;
     d.hasMask = d.maskAt + d.maskStride * height <= data.size();
-    if (d.maskAt > data.size() || (!d.hasMask && d.bitCount != 32)) return std::nullopt;
+    if (d.maskAt > data.size() || (!d.hasMask && d.bitCount != 32))
+        return Refused(FailureKind::Malformed, "the image data ends too soon");
     return d;
 }
 
@@ -110,9 +124,9 @@ void DecodeColourRow(const DibLayout& d, const uint8_t* row, const Palette& pale
     }
 }
 
-Picture DecodeDib(QByteArrayView data) {
-    const std::optional<DibLayout> layout = ReadDibLayout(data);
-    if (!layout) return {};
+Result<Picture> DecodeDib(QByteArrayView data) {
+    const Result<DibLayout> layout = ReadDibLayout(data);
+    if (!layout) return layout.Error();
     const DibLayout& d = *layout;
     Palette palette{};  // indices past the palette stay black
     const int64_t entries =
@@ -142,7 +156,7 @@ Picture DecodeDib(QByteArrayView data) {
 }
 }  // namespace
 
-Picture DecodeIconImage(QByteArrayView data) {
+Result<Picture> DecodeIconImage(QByteArrayView data) {
     return IsPng(data) ? DecodePng(data) : DecodeDib(data);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,9 @@ QString AppFolder();
 // `name` inside the app folder.
 QString AppPath(const QString& name);
 
-// The file names in `folder` matching `pattern`, in name order; nothing when it is missing.
-QStringList ListFolder(const QString& folder, const QString& pattern);
+// The names of the entries in `folder` that match `pattern` and `filters`, in name order;
+// nothing when it is missing.
+QStringList ListFolder(const QString& folder, const QString& pattern,
+                       QDir::Filters filters = QDir::Files);
 
 }  // namespace pictavo

@@ -3,18 +3,26 @@
 #include <cstdint>
 #include <vector>
 
-#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
 #include "picture/colour.h"
 #include "picture/picture.h"
+#include "picture/result.h"
 
 namespace pictavo {
 
 enum class PenMode { CopyPen, Invert };
 enum class FillKind { Solid = 0, Transparent = 1 };
+
+// A surface's fill settings, FillStyle and FillColor (ScopedFill changes them for a scope).
+struct FillSettings {
+    FillKind style;
+    Colour colour;
+};
+// A new surface's fill: transparent, black.
+inline constexpr FillSettings kDefaultFill{FillKind::Transparent, kBlack};
 
 struct FontSpec {
     QString name = QStringLiteral("DejaVu Sans");
@@ -33,6 +41,9 @@ class SurfaceObserver {
 public:
     // Called after each change; `changed` lies inside the surface and may be empty.
     virtual void SurfaceChanged(const Surface& surface, const QRect& changed) = 0;
+    // Called when the surface stops telling this observer: it is destroyed, or another
+    // observer took its place.
+    virtual void StoppedWatching(const Surface& surface) { (void)surface; }
 
 protected:
     ~SurfaceObserver() = default;
@@ -50,6 +61,7 @@ public:
     Surface(Surface&& other) noexcept;
     Surface& operator=(const Surface& other);
     Surface& operator=(Surface&& other) noexcept;
+    ~Surface();
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
@@ -68,8 +80,8 @@ public:
     void SetAutoSize(bool on) { mAutoSize = on; }
 
     QString Tag;
-    FillKind FillStyle = FillKind::Transparent;
-    Colour FillColor = kBlack;
+    FillKind FillStyle = kDefaultFill.style;
+    Colour FillColor = kDefaultFill.colour;
     Colour ForeColor = kBlack;
     PenMode DrawMode = PenMode::CopyPen;
     FontSpec Font;
@@ -100,18 +112,17 @@ public:
     // Tells the view that the whole image changed: due after writes through Put.
     void Refresh() { Changed(Bounds()); }
 
-    bool LoadPicture(const QString& path);
-    static Picture ReadPicture(const QString& path);
-    // Writes a 24-bit BMP atomically: a failed save leaves the earlier file whole.
-    static bool SavePicture(const Picture& p, const QString& path);
-    static QByteArray EncodeBmp(const Picture& p);
+    // SetPicture of the picture in a file (ReadPictureFile); a failure leaves the surface as
+    // it was. Pictures are saved with SavePicture (bmp_codec.h).
+    Result<void> LoadPicture(const QString& path);
 
     // A read-only view of the image for widgets; valid until the surface changes size.
     QImage Image() const;
     // Counts the changes.
     uint64_t Revision() const { return mRevision; }
 
-    void Watch(SurfaceObserver* observer) { mObserver = observer; }
+    // Watching is not part of the surface's value: a view may watch a surface it only reads.
+    void Watch(SurfaceObserver* observer) const;
     SurfaceObserver* Observer() const { return mObserver; }
 
     // Unchecked fast access for pixel loops that have checked their bounds. Put tells nobody:
@@ -146,7 +157,7 @@ private:
     uint64_t mRevision = 0;
     QRect mUncommitted;  // where the pixels may differ from mPicture
     bool mPutSinceCommit = false;
-    SurfaceObserver* mObserver = nullptr;
+    mutable SurfaceObserver* mObserver = nullptr;
 };
 
 }  // namespace pictavo

@@ -107,7 +107,7 @@ ToolBarResult ClickToolBar(Editor& editor, int position) {
     if (button.tag == 0) return ToolBarResult::Done;
     editor.picEdit.Clear();
     // Hidden the model's way: off at -10000. The frame keeps its size and mSelMoving.
-    editor.shpSel.moveTo(-10000, -10000);
+    editor.shpSel = QRect(QPoint(-10000, -10000), editor.shpSel->size());
     if (button.tag == kToolText) return ToolBarResult::OpenTextDialog;
     editor.mToolType = button.tag;
     editor.tbToolsPressed = position;

@@ -14,16 +14,22 @@ SurfaceView::SurfaceView(const QString& name, Source source, QWidget* parent)
 }
 
 SurfaceView::~SurfaceView() {
-    if (Surface* s = mSource(); s && s->Observer() == this) s->Watch(nullptr);
+    if (mWatched) mWatched->Watch(nullptr);
 }
 
 void SurfaceView::Rewatch() {
-    Surface* s = mSource();
+    const Surface* s = mSource();
+    if (mWatched && mWatched != s) mWatched->Watch(nullptr);
+    mWatched = s;
     if (!s) return;
     s->Watch(this);
     FollowSize(*s);
     mPending = rect();
     update();
+}
+
+void SurfaceView::StoppedWatching(const Surface& surface) {
+    if (&surface == mWatched) mWatched = nullptr;
 }
 
 void SurfaceView::FollowSize(const Surface& surface) {

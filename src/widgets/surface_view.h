@@ -13,7 +13,7 @@ namespace pictavo {
 class SurfaceView : public QWidget, public SurfaceObserver {
     Q_OBJECT
 public:
-    using Source = std::function<Surface*()>;
+    using Source = std::function<const Surface*()>;
     SurfaceView(const QString& name, Source source, QWidget* parent);
     ~SurfaceView() override;
 
@@ -22,6 +22,7 @@ public:
     void Rewatch();
 
     void SurfaceChanged(const Surface& surface, const QRect& changed) override;
+    void StoppedWatching(const Surface& surface) override;
 
 signals:
     void clicked(Qt::MouseButton button, QPoint pos);
@@ -35,6 +36,7 @@ protected:
 private:
     void FollowSize(const Surface& surface);
 
+    const Surface* mWatched = nullptr;  // cleared when the surface goes or another view takes it
     QRect mPending;  // reported but not yet painted, so that updates merge into one rectangle
 };
 

@@ -72,7 +72,7 @@ TEST_F(ToolSet, ToolBarClickWipesRubberBandAndHidesSelection) {
     ClickToolBar(editor, 4);
     EXPECT_EQ(editor.picEdit.GetPixel(3, 3), kTransparent);
     EXPECT_FALSE(editor.SelectionVisible());
-    EXPECT_EQ(editor.shpSel.size(), QSize(50, 40));
+    EXPECT_EQ(editor.shpSel->size(), QSize(50, 40));
 }
 
 TEST_F(ToolSet, TextButtonAsksForTheDialogAndKeepsTheTool) {
@@ -137,6 +137,18 @@ TEST_F(ToolSet, LoadCellsUseTheirFiltersAndStartInTheProgramFolder) {
     EXPECT_EQ(prompts[1].filter, QStringLiteral("Custom Boxes (*.ccb)|*.ccb"));
     EXPECT_EQ(editor.shpToolSel[3], QPoint(20, 20));
     EXPECT_EQ(editor.brushDialogFile, home.path());
+}
+
+TEST_F(ToolSet, BrushDialogStartsInTheProgramFolderUntilABrushIsLoaded) {
+    LoadPen({});
+    const QString path = WriteFile(QStringLiteral("p.ccp"), "draw\r\none");
+    LoadPen(path);
+    LoadPen({});
+    const auto prompts = host.PromptsOf("open");
+    ASSERT_EQ(prompts.size(), 3u);
+    EXPECT_EQ(prompts[0].text, home.path());
+    EXPECT_EQ(prompts[1].text, home.path());
+    EXPECT_EQ(prompts[2].text, path);  // the dialog keeps the name of its last use
 }
 
 TEST_F(ToolSet, BrushKindComesFromTheFirstLineInAnyCase) {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "picture/app_icon_image.h"
 #include "shell/ui/app_icon.h"
 
 namespace pictavo {

@@ -18,9 +18,11 @@ class QTabBar;
 
 namespace pictavo {
 
-class BrushTabs;
+class BrushPanelView;
 class CanvasWidget;
 class ColourControls;
+class SelectionFrameView;
+class PluginSession;
 class SurfaceView;
 class ToolColumn;
 
@@ -53,6 +55,7 @@ protected:
 private:
     void BuildAreas();
     void WireCanvas();
+    void ConnectPlugins();
     void BuildStrip();
     void BuildLayersPanel();
     void BuildBrushesPanel();
@@ -71,6 +74,7 @@ private:
 
     QtHost mHost;
     std::unique_ptr<Editor> mEditor;
+    std::unique_ptr<PluginSession> mPlugins;
     bool mClosing = false;
     std::map<QString, QAction*> mActions;
     std::map<QString, QMenu*> mMenus;
@@ -84,6 +88,7 @@ private:
     std::vector<std::pair<SurfaceView*, QLabel*>> mStrip;
     QWidget* mBack = nullptr;
     CanvasWidget* mCanvas = nullptr;
+    SelectionFrameView* mSelFrame = nullptr;
     QScrollBar* mHScroll = nullptr;
     QScrollBar* mVScroll = nullptr;
     QPushButton* mOptEdit = nullptr;
@@ -98,7 +103,7 @@ private:
     QWidget* mFrame1 = nullptr;
     ToolColumn* mToolColumn = nullptr;
     ColourControls* mColourControls = nullptr;
-    BrushTabs* mBrushTabsView = nullptr;
+    BrushPanelView* mBrushPanel = nullptr;
 };
 
 }  // namespace pictavo

@@ -5,12 +5,14 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include "brushes/ui/brush_panel_view.h"
 #include "colour/ui/colour_controls.h"
 #include "document/icon_documents.h"
 #include "document/ui/canvas_widget.h"
+#include "selection/ui/selection_frame_view.h"
 #include "shell/ui/main_window.h"
-#include "tools/ui/brush_tabs.h"
 #include "tools/ui/tool_column.h"
+#include "widgets/display_text.h"
 #include "widgets/surface_view.h"
 
 namespace pictavo {
@@ -38,10 +40,6 @@ void ApplyScroll(QScrollBar* bar, const ScrollBar& model, bool negative) {
     bar->setPageStep(model.largeChange);
 }
 
-QString DisplayText(const QString& text) {
-    QString out = text;
-    return out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 }  // namespace
 
 void MainWindow::ModelChanged(ViewChange change) {
@@ -68,7 +66,9 @@ void MainWindow::ModelChanged(ViewChange change) {
         case ViewPart::Readout:
             return mColourControls->SyncReadout(change.index);
         case ViewPart::Brushes:
-            return mBrushTabsView->SyncShown();
+            return mBrushPanel->SyncShown();
+        case ViewPart::Selection:
+            return mSelFrame->SyncFromModel();
     }
 }
 
@@ -115,7 +115,7 @@ void MainWindow::SyncLayersPanel() {
     Editor& e = *mEditor;
     for (int l = 0; l < Editor::kLayers; ++l) {
         QLabel* label = mLayerLabels[l];
-        const bool struck = e.picLyr[l].Tag == QLatin1String("invisible");
+        const bool struck = e.layerVisibility[l] == LayerVisibility::Invisible;
         if (label->font().strikeOut() == struck) continue;
         QFont f = label->font();
         f.setStrikeOut(struck);
@@ -160,7 +160,7 @@ void MainWindow::SyncGeometry(int areas) {
     }
     if (areas & kAreaBrushes) {
         mBrushTabs->setGeometry(l.tabBrushes.left(), l.tabBrushes.top(), l.tabBrushes.width(), 24);
-        mBrushTabsView->SyncGeometry();
+        mBrushPanel->SyncGeometry();
     }
     if (areas & kAreaCanvas) mCanvas->setGeometry(l.picEdit);
 }
@@ -176,7 +176,8 @@ void MainWindow::SyncFromModel() {
     SyncCanvas();
     mToolColumn->SyncFromModel();
     mColourControls->SyncFromModel();
-    mBrushTabsView->SyncShown();
+    mBrushPanel->SyncShown();
+    mSelFrame->SyncFromModel();
     ModelChanged({ViewPart::Title});
 }
 
