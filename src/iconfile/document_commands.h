@@ -24,6 +24,11 @@ void OpenFile(Editor& editor);
 void OpenRecentFile(Editor& editor, int k);
 // A file dropped onto the canvas: only names ending in ".ico" (case-sensitive) are taken.
 void DropFile(Editor& editor, const QString& path);
+// A file named on the command line (or by a file manager's "Open with"), read by its
+// extension in any case: ".ico" and ".cur" as an icon file with Open's multi-image question,
+// ".cci" as the layered file, anything else as a picture. A missing or unreadable file gets
+// the message Open or a recent file gives, and adds no document.
+void OpenNamedFile(Editor& editor, const QString& path);
 
 SaveResult SaveIcon(Editor& editor, int icon);
 SaveResult SaveIconAs(Editor& editor, int icon);

@@ -20,13 +20,13 @@ bool SideFits(int64_t side) {
     return side >= 1 && side <= kMaxIconSide;
 }
 
-Picture DecodePng(QByteArrayView data) {
+QImage DecodePng(QByteArrayView data) {
     const std::optional<CheckedPng> png = CheckPng(data);
     if (!png || !SideFits(png->width) || !SideFits(png->height)) return {};
     QImage image;
     if (!image.loadFromData(png->stream, "PNG")) return {};
     if (image.width() != png->width || image.height() != png->height) return {};
-    return Picture::FromImage(image);
+    return image;
 }
 
 // The fields of the 40-byte header that decoding needs, and where the parts lie.
@@ -110,7 +110,9 @@ void DecodeColourRow(const DibLayout& d, const uint8_t* row, const Palette& pale
     }
 }
 
-Picture DecodeDib(QByteArrayView data) {
+// `alphas`, when given, receives the alpha bytes of a 32-bit image that has alpha and stays
+// empty otherwise.
+Picture DecodeDib(QByteArrayView data, std::vector<uint8_t>* alphas = nullptr) {
     const std::optional<DibLayout> layout = ReadDibLayout(data);
     if (!layout) return {};
     const DibLayout& d = *layout;
@@ -122,6 +124,8 @@ Picture DecodeDib(QByteArrayView data) {
     const auto* mask = reinterpret_cast<const uint8_t*>(data.data() + d.maskAt);
     const bool alpha = d.bitCount == 32 && HasAlpha(d, bits);
     const size_t count = size_t(d.width) * d.height;
+    const bool keepAlpha = alphas && alpha;
+    if (keepAlpha) alphas->assign(count, 0);
     std::vector<Colour> pixels(count);
     std::vector<bool> masked(count);
     bool anyMasked = false;
@@ -135,6 +139,7 @@ Picture DecodeDib(QByteArrayView data) {
                 alpha ? row[4 * x + 3] < 128 : maskRow && (maskRow[x / 8] & (0x80 >> (x % 8)));
             masked[line + x] = m;
             anyMasked = anyMasked || m;
+            if (keepAlpha) (*alphas)[line + x] = row[4 * x + 3];
         }
     }
     if (!anyMasked) masked.clear();
@@ -143,7 +148,26 @@ Picture DecodeDib(QByteArrayView data) {
 }  // namespace
 
 Picture DecodeIconImage(QByteArrayView data) {
-    return IsPng(data) ? DecodePng(data) : DecodeDib(data);
+    return IsPng(data) ? Picture::FromImage(DecodePng(data)) : DecodeDib(data);
+}
+
+QImage DecodeIconImageWithAlpha(QByteArrayView data) {
+    if (IsPng(data)) return DecodePng(data).convertToFormat(QImage::Format_ARGB32);
+    std::vector<uint8_t> alphas;
+    const Picture picture = DecodeDib(data, &alphas);
+    if (picture.IsEmpty()) return {};
+    QImage image(picture.Width(), picture.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < picture.Height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.Width(); ++x) {
+            const int alpha = !alphas.empty()        ? alphas[size_t(y) * picture.Width() + x]
+                              : picture.Masked(x, y) ? 0
+                                                     : 255;
+            const Colour c = picture.Pixel(x, y);
+            line[x] = qRgba(RedOf(c), GreenOf(c), BlueOf(c), alpha);
+        }
+    }
+    return image;
 }
 
 }  // namespace pictavo

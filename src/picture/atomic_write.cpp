@@ -1,10 +1,18 @@
 #include "picture/atomic_write.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace pictavo {
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+namespace {
+bool WriteSynced(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, a size limit) shows in write()'s count
     // instead of passing unnoticed through the buffer's flush.
@@ -14,6 +22,43 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
         return false;
     }
     return file.commit();
+}
+
+// What open(2) gives a new file: 0666 less the process's umask.
+QFileDevice::Permissions NewFilePermissions() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions p;
+    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner;
+    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner;
+    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
+    return p;
+}
+
+// QSaveFile's way without its fsync: a temporary file beside `path`, renamed over it.
+bool WriteUnsynced(const QString& path, const QByteArray& bytes) {
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return false;
+    if (file.write(bytes) != bytes.size() || !file.flush()) return false;
+    // A temporary file is private; the result gets the mode the file had, or a new file's.
+    const QFileInfo old(path);
+    file.setPermissions(old.exists() ? old.permissions() : NewFilePermissions());
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),
+                            QFile::encodeName(path).toStdString(), error);
+    if (error) return false;
+    file.setAutoRemove(false);
+    return true;
+}
+}  // namespace
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, Flush flush) {
+    return flush == Flush::ToDisk ? WriteSynced(path, bytes) : WriteUnsynced(path, bytes);
 }
 
 }  // namespace pictavo
