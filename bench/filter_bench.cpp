@@ -43,7 +43,8 @@ void BM_FilterRun48(benchmark::State& state) {
     CreateIconSlot(editor, 48);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 48; ++x) editor.picLyr[0].SetPixel(x, y, Rgb(x * 5, y * 5, 90));
-    for (auto _ : state) RunFilter(editor, home.path(), QStringLiteral("Grey"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunFilter(editor, home.path(), QStringLiteral("Grey")));
 }
 BENCHMARK(BM_FilterRun48)->Unit(benchmark::kMillisecond);
 

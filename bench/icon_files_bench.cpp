@@ -1,10 +1,13 @@
 // Reading (ReadIconFile with the decoding of every image, temp.ico included) and writing
 // (EncodeIconImage of each picture and EncodeIconSet) of a 16/32/48 three-image icon file.
-// Budget: each under 0.2 ms median.
+// Budget: each under 0.2 ms median. A hostile file (a PNG image whose text chunk claims a
+// gigabyte) costs no more than a good one.
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "iconfile/icon_reader.h"
@@ -43,7 +46,7 @@ void BM_ReadIconFileThreeImages(benchmark::State& state) {
     }
     file.close();
     for (auto _ : state) {
-        const std::optional<IconFileInfo> info = ReadIconFile(path);
+        const Result<IconFileInfo> info = ReadIconFile(path);
         if (!info || info->Count != 3 || info->Pictures[2].IsEmpty()) {
             state.SkipWithError("the icon file did not read back");
             break;
@@ -58,6 +61,40 @@ void BM_EncodeIconSetThreeImages(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(EncodeThree(surfaces));
 }
 BENCHMARK(BM_EncodeIconSetThreeImages)->Unit(benchmark::kMicrosecond);
+// A 32x32 PNG icon image whose tEXt chunk length is spoiled to claim about a gigabyte.
+QByteArray SpoiledPngIcon() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(qRgba(20, 40, 60, 200));
+    image.setText(QStringLiteral("Comment"), QStringLiteral("Pictavo benchmark"));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const qsizetype text = png.indexOf("tEXt");
+    if (text >= 4) png[text - 4] = char(0x40);
+    return EncodeIconSet({{32, 32, png}});
+}
+
+void BM_ReadIconFileWithSpoiledPngChunk(benchmark::State& state) {
+    QTemporaryDir dir;
+    qputenv("PICTAVO_HOME", dir.path().toLocal8Bit());
+    const QString path = dir.filePath(QStringLiteral("spoiled.ico"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(SpoiledPngIcon()) < 0) {
+        state.SkipWithError("cannot write the icon file");
+        return;
+    }
+    file.close();
+    for (auto _ : state) {
+        const std::optional<IconFileInfo> info = ReadIconFile(path);
+        if (!info || info->Count != 1) {
+            state.SkipWithError("the icon file did not read");
+            break;
+        }
+        benchmark::DoNotOptimize(info->Pictures.data());
+    }
+}
+BENCHMARK(BM_ReadIconFileWithSpoiledPngChunk)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -9,9 +9,15 @@
 #include <QStringList>
 
 #include "picture/picture.h"
+#include "picture/result.h"
+
+namespace pictavo {
+class Editor;
+}
 
 namespace pictavo::cli {
 
+using pictavo::Editor;
 using pictavo::Picture;
 
 // Exit statuses shared by the commands.
@@ -35,10 +41,18 @@ extern const Command kIcoExtract;
 extern const Command kIcoPack;
 extern const Command kEval;
 extern const Command kFilter;
+extern const Command kBrush;
 
 // An input picture: the first image of an icon file (our own decoder, mask kept), or any
-// picture Qt reads; the empty picture when there is none.
+// picture ReadPictureFile reads; the empty picture when there is none.
 Picture ReadInputPicture(const QString& path);
+
+// Makes `picture` the current document of `editor`, on layer 0 with every layer visible, as an
+// opened file would be, at zoom 1.
+void OpenAsDocument(Editor& editor, const Picture& picture);
+// Writes a 24-bit bitmap when `path` ends in ".bmp", otherwise an icon file whose transparent
+// pixels become mask bits.
+Result<void> WritePicture(const Picture& picture, const QString& path);
 
 // Writes `line` and a line break to standard output.
 void Print(const QString& line);

@@ -6,14 +6,11 @@
 #include <QFileInfo>
 
 #include "command.h"
-#include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "editor/scripted_host.h"
 #include "filter/expression.h"
 #include "filter/filter_menu.h"
 #include "filter/filter_runner.h"
-#include "iconfile/icon_writer.h"
-#include "picture/atomic_write.h"
 
 namespace pictavo::cli {
 
@@ -41,41 +38,6 @@ bool ParseFilterArguments(const QStringList& args, FilterArguments& parsed) {
     parsed.in = positional[1];
     parsed.out = positional[2];
     return true;
-}
-
-// Pixels of the transparent colour become mask bits, as when the editor saves an icon.
-bool WriteIcon(const Picture& picture, const QString& path, QString& error) {
-    QByteArray bytes;
-    try {
-        bytes = EncodeIcon(picture);
-    } catch (const UnsupportedIconSize& e) {
-        error = QString::fromLatin1(e.what());
-        return false;
-    }
-    if (WriteWholeFile(path, bytes)) return true;
-    error = QStringLiteral("the file could not be written");
-    return false;
-}
-
-bool WritePicture(const Picture& picture, const QString& path, QString& error) {
-    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
-        if (Surface::SavePicture(picture, path)) return true;
-        error = QStringLiteral("the file could not be written");
-        return false;
-    }
-    return WriteIcon(picture, path, error);
-}
-
-// A document holding `picture` on layer 0, current and visible, as an opened file would be.
-void OpenAsDocument(Editor& editor, const Picture& picture) {
-    editor.mZoom = 1;  // no canvas larger than the picture
-    CreateIconSlot(editor, picture.Width());
-    editor.CurrentIcon().picIcon.SetSize(picture.Width(), picture.Height());
-    for (Surface& layer : editor.picLyr) {
-        layer.SetSize(picture.Width(), picture.Height());
-        layer.Tag = QStringLiteral("visible");
-    }
-    editor.picLyr[0].SetPicture(picture);
 }
 
 int RunEval(const QStringList& args) {
@@ -125,9 +87,9 @@ int RunFilterCommand(const QStringList& args) {
         case FilterOutcome::Done:
             break;
     }
-    QString error;
-    if (!WritePicture(editor.picLyr[0].Snapshot(), parsed.out, error))
-        return Fail(kExitFailure, QStringLiteral("%1: %2").arg(parsed.out, error));
+    const Result<void> written = WritePicture(editor.picLyr[0].Snapshot(), parsed.out);
+    if (!written)
+        return Fail(kExitFailure, QStringLiteral("%1: %2").arg(parsed.out, written.Error().text));
     return kExitOk;
 }
 

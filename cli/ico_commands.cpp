@@ -11,6 +11,7 @@
 #include "iconfile/icon_writer.h"
 #include "picture/app_folder.h"
 #include "picture/atomic_write.h"
+#include "picture/bmp_codec.h"
 #include "picture/surface.h"
 
 namespace pictavo::cli {
@@ -20,16 +21,18 @@ namespace {
 // editor removes it at exit. A file that cannot be read or is not an icon gives nothing, its
 // reason on standard error and its exit status in `status`.
 std::optional<IconFileInfo> ReadIcon(const QString& path, int& status) {
-    QString failure;
-    std::optional<IconFileInfo> info = ReadIconFile(path, &failure);
+    Result<IconFileInfo> info = ReadIconFile(path);
     DeleteFileQuietly(AppPath(QStringLiteral("temp.ico")));
     if (!info) {
-        status = Fail(kExitFailure, QStringLiteral("%1: cannot be read: %2").arg(path, failure));
-    } else if (!info->Valid) {
-        status = Fail(kExitNotIcon, path + QStringLiteral(": not an icon file"));
-        info.reset();
+        status = Fail(kExitFailure,
+                      QStringLiteral("%1: cannot be read: %2").arg(path, info.Error().text));
+        return std::nullopt;
     }
-    return info;
+    if (!info->Valid) {
+        status = Fail(kExitNotIcon, path + QStringLiteral(": not an icon file"));
+        return std::nullopt;
+    }
+    return std::move(info).Value();
 }
 
 // ico-info of one file.
@@ -67,11 +70,14 @@ int IcoInfo(const QStringList& files) {
     return failed ? kExitFailure : kExitOk;
 }
 
-QByteArray PngBytes(const QImage& image) {
+// The entry's image with its transparency as a PNG file; nothing when it does not decode.
+QByteArray PngBytes(const IconEntry& entry) {
+    const Result<QImage> image = DecodeIconImageWithAlpha(entry.ImageData());
+    if (!image) return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") ? bytes : QByteArray();
+    return image->save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
 // ico-extract of one file into `dir`: INDEX.bmp, or INDEX.png with the image's transparency.
@@ -84,9 +90,7 @@ int ExtractIcon(const QString& path, const QDir& dir, bool png) {
     for (int i = 0; i < info->Count; ++i) {
         if (info->Pictures[i].IsEmpty()) continue;
         const QString out = dir.filePath(QStringLiteral("%1.%2").arg(i).arg(png ? "png" : "bmp"));
-        const QByteArray bytes =
-            png ? PngBytes(DecodeIconImageWithAlpha(info->Entries[i].ImageData()))
-                : Surface::EncodeBmp(info->Pictures[i]);
+        const QByteArray bytes = png ? PngBytes(info->Entries[i]) : EncodeBmp(info->Pictures[i]);
         // A folder of icons makes hundreds of files: the disk is not waited for each one.
         if (bytes.isEmpty() || !WriteWholeFile(out, bytes, Flush::ToSystem))
             return Fail(kExitFailure, out + QStringLiteral(": cannot be written"));
@@ -193,8 +197,8 @@ const Command kIcoPack{
 };
 
 Picture ReadInputPicture(const QString& path) {
-    const std::optional<int> width = PeekIconWidth(path);
-    if (!width || *width == -1) return Surface::ReadPicture(path);
+    const Result<int> width = PeekIconWidth(path);
+    if (!width || *width == -1) return ReadPictureFile(path).ValueOr(Picture());
     int status = kExitOk;
     const std::optional<IconFileInfo> info = ReadIcon(path, status);
     return info && info->Count > 0 ? info->Pictures[0] : Picture();

@@ -14,7 +14,7 @@ using namespace pictavo::cli;
 
 namespace {
 // --help lists the commands in this order.
-const Command* const kCommands[] = {&kIcoInfo, &kIcoExtract, &kIcoPack, &kEval, &kFilter};
+const Command* const kCommands[] = {&kIcoInfo, &kIcoExtract, &kIcoPack, &kEval, &kFilter, &kBrush};
 
 void PrintHelp(FILE* out) {
     QString text = QStringLiteral("Usage: pictavo-cli COMMAND ARGUMENTS...\n\nCommands:\n");

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QString>
 
-#include "shell/ui/app_icon.h"
+#include "picture/app_icon_image.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

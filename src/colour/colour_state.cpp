@@ -2,7 +2,7 @@
 
 #include "colour/gradient_bar.h"
 #include "editor/editor.h"
-#include "picture/ini.h"
+#include "picture/colour.h"
 
 namespace pictavo {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "picture/ini.h"
 #include "picture/surface.h"
 
 namespace pictavo {

@@ -13,6 +13,8 @@ bool IsZoomFactor(int z) {
 void SetCanvasSize(Editor& editor, int width, int height) {
     editor.picEdit.SetSize(width, height);
     editor.layout.picEdit.setSize(QSize(width, height));
+    // The scroll ranges follow the canvas, so every part of a larger one can be reached.
+    LayoutBack(editor.layout);
 }
 
 void RepaintCanvas(Editor& editor) {
@@ -47,6 +49,9 @@ void Zoom(Editor& editor, int z) {
         sel = QRect(sel.left() / old * z, sel.top() / old * z, sel.width() / old * z,
                     sel.height() / old * z);
         editor.mSelRect = sel;
+        // The move origin follows, so that a move after the zoom starts where the frame is.
+        editor.mSelBaseX = sel.left() - z + 1;
+        editor.mSelBaseY = sel.top() - z + 1;
     }
     LayoutBack(editor.layout);
 }

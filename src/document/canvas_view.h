@@ -13,6 +13,7 @@ void DrawGrid(Editor& editor);
 void ToggleGrid(Editor& editor);
 // Canvas: Clear, the icon's committed picture enlarged by mZoom, the grid, Refresh, Commit.
 void RepaintCanvas(Editor& editor);
+// Sizes the canvas and lays out the editor area for it (the scroll bars go back to 0).
 void SetCanvasSize(Editor& editor, int width, int height);
 // hsEdit / vsEdit changes.
 void ScrollCanvasTo(Editor& editor, int horizontal, int vertical);

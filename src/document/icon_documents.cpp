@@ -18,7 +18,7 @@ int NextEntryTop(const Editor& editor) {
     double t = 0;
     for (const IconDocument& doc : editor.icons)
         if (!doc.picIcon.Tag.isEmpty())
-            t = std::nearbyint(t + Editor::kLabelHeight + doc.picIcon.Height() + 8);
+            t = std::nearbyint(t + StripEntryHeight(doc.picIcon.Height()));
     return int(t);
 }
 
@@ -28,15 +28,19 @@ void SetStripHeight(Editor& editor, int height) {
 }
 
 void StoreWorkingLayers(Editor& editor) {
-    const IconDocument& doc = editor.CurrentIcon();
+    IconDocument& doc = editor.CurrentIcon();
     for (int slot = 0; slot < Editor::kSlots; ++slot) {
         Surface& layer = editor.picLyr[slot];
         layer.Commit();
         layer.SetSize(doc.picIcon.Width(), doc.picIcon.Height());
-        editor.mLayerStore[editor.mCurrIcon][slot] = layer.GetPicture();
+        doc.mLayerStore[slot] = layer.GetPicture();
     }
 }
 }  // namespace
+
+int StripEntryHeight(int size) {
+    return Editor::kLabelHeight + size + Editor::kStripSpacing;
+}
 
 QString IconCaption(const QString& name, int width, int height) {
     return name + QStringLiteral("\r\n") + QString::number(width) + QLatin1Char('x') +
@@ -54,7 +58,6 @@ int CreateIconSlot(Editor& editor, int size) {
 
     if (!editor.icons.empty()) StoreWorkingLayers(editor);
     editor.icons.push_back(std::move(doc));
-    editor.mLayerStore.emplace_back();
 
     // Every working layer takes the new size at once, so no stroke lands on a stale size.
     for (Surface& layer : editor.picLyr) {
@@ -68,8 +71,26 @@ int CreateIconSlot(Editor& editor, int size) {
     DrawGrid(editor);
     editor.picEdit.Refresh();
     editor.picEdit.Commit();
-    SetStripHeight(editor, t + 2 * (Editor::kLabelHeight + size + 8));
+    SetStripHeight(editor, t + 2 * StripEntryHeight(size));
     return n;
+}
+
+IconDocument& CreateDocumentWith(Editor& editor, int size, const Picture& picture) {
+    CreateIconSlot(editor, size);
+    IconDocument& doc = editor.CurrentIcon();
+    doc.picIcon.SetPicture(picture);
+    doc.picIcon.Commit();
+    editor.picLyr[0].SetPicture(doc.picIcon.GetPicture());
+    doc.picIcon.Refresh();
+    RepaintCanvas(editor);
+    return doc;
+}
+
+void NameLoadedDocument(IconDocument& doc, const QString& path, const QString& name,
+                        const Picture& original) {
+    doc.picIcon.Tag = path;
+    doc.txtIcon = IconCaption(name, doc.picIcon.Width(), doc.picIcon.Height());
+    doc.mOriginal = original;
 }
 
 void SelectIcon(Editor& editor, int k) {
@@ -81,11 +102,12 @@ void SelectIcon(Editor& editor, int k) {
     for (int slot = 0; slot < Editor::kSlots; ++slot) {
         Surface& layer = editor.picLyr[slot];
         layer.SetSize(doc.picIcon.Width(), doc.picIcon.Height());
-        layer.SetPicture(editor.mLayerStore[k][slot]);
+        layer.SetPicture(doc.mLayerStore[slot]);
     }
     editor.mLayer = 0;
     doc.picIcon.Refresh();
     doc.picIcon.Commit();
+    SetCanvasSize(editor, editor.mZoom * doc.picIcon.Width(), editor.mZoom * doc.picIcon.Height());
     RepaintCanvas(editor);
     editor.canvasVisible = true;
 }
@@ -95,8 +117,8 @@ void ComposeLayers(Editor& editor, int icon, int last) {
     target.EmptyPicture();
     if (last == -1) last = Editor::kLayers - 1;
     for (int l = 0; l <= last && l < Editor::kLayers; ++l) {
+        if (editor.layerVisibility[l] == LayerVisibility::Invisible) continue;
         const Surface& layer = editor.picLyr[l];
-        if (layer.Tag == QLatin1String("invisible") || layer.Tag.isEmpty()) continue;
         const int w = std::min(layer.Width(), target.Width());
         const int h = std::min(layer.Height(), target.Height());
         for (int y = 0; y < h; ++y)
@@ -116,17 +138,16 @@ void RefreshIcon(Editor& editor) {
 
 void RestackStrip(Editor& editor) {
     int t = 0;
-    int lastSize = 0;
     for (IconDocument& doc : editor.icons) {
         if (doc.picIcon.Tag.isEmpty()) {
             doc.visible = false;
             continue;
         }
         PlaceEntry(doc, t);
-        lastSize = doc.picIcon.Height();
-        t += Editor::kLabelHeight + lastSize + 8;
+        t += StripEntryHeight(doc.picIcon.Height());
     }
-    SetStripHeight(editor, t + Editor::kLabelHeight + lastSize + 8);
+    // Room below the last entry for one more of 32 pixels, whatever the sizes.
+    SetStripHeight(editor, t + StripEntryHeight(32));
 }
 
 void ScrollIcons(Editor& editor, int value) {

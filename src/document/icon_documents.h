@@ -5,16 +5,27 @@
 namespace pictavo {
 
 class Editor;
+class Picture;
+struct IconDocument;
 
 // Makes a new, empty, current document of size x size pixels, with all ten working layers
 // of that size, and returns its index.
 int CreateIconSlot(Editor& editor, int size);
+// Puts a loaded picture into a new, current document of size x size: the strip picture takes
+// it (masked pixels become the transparent colour), and layer 0 and the canvas show it.
+IconDocument& CreateDocumentWith(Editor& editor, int size, const Picture& picture);
+// A document read from a file: `path` becomes its path tag, `name` its caption's name and
+// `original` the picture that Original returns to.
+void NameLoadedDocument(IconDocument& doc, const QString& path, const QString& name,
+                        const Picture& original);
 // The click on strip picture k: stores the current document's layers and brings k's back.
 void SelectIcon(Editor& editor, int k);
 // Rebuilds the current icon's picture from layers 0..last (-1: all five).
 void ComposeLayers(Editor& editor, int icon, int last);
 // Composes, commits the icon and repaints the canvas with its grid.
 void RefreshIcon(Editor& editor);
+// The height an entry of `size` pixels takes in the strip: picture, caption and spacing.
+int StripEntryHeight(int size);
 // Stacks the open documents' strip entries again (after one is closed) and sizes the strip.
 void RestackStrip(Editor& editor);
 // The vsIcons change: scrolls the strip.

@@ -8,8 +8,6 @@
 namespace pictavo {
 
 namespace {
-const QString kInvisible = QStringLiteral("invisible");
-
 bool ConfirmClear(Editor& editor) {
     const QString which = editor.mLayer == 0
                               ? QStringLiteral("背景图层")
@@ -28,11 +26,12 @@ bool ClearLayer(Editor& editor) {
 }
 
 void ToggleVisible(Editor& editor) {
-    Surface& layer = editor.CurrentLayer();
-    layer.Tag = layer.Tag != kInvisible ? kInvisible : QStringLiteral("visible");
+    LayerVisibility& visibility = editor.layerVisibility[editor.mLayer];
+    visibility = visibility == LayerVisibility::Visible ? LayerVisibility::Invisible
+                                                        : LayerVisibility::Visible;
 }
 
-// Pictures change slots; tags and undo copies stay where they are.
+// Pictures change slots; visibility and undo copies stay where they are.
 void ExchangeLayers(Editor& editor, int a, int b) {
     Surface& first = editor.picLyr[a];
     Surface& second = editor.picLyr[b];

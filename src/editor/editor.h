@@ -15,10 +15,17 @@
 
 namespace pictavo {
 
-// One open icon: its strip picture (the composed image, path tag in Tag), its caption and the
-// flags that belong to the document. Its ten layer pictures live in the working layers while
-// it is current and in Editor::mLayerStore otherwise.
+// Whether a working layer takes part in the composed icon. It belongs to the slot picLyr(L),
+// not to the picture in it or to the document; every slot starts visible.
+enum class LayerVisibility { Visible, Invisible };
+
+// One open icon: its strip picture (the composed image, path tag in Tag), its caption, the
+// flags that belong to the document and its ten layer pictures (five layers, five undo
+// copies). While the document is current its layers live in the working layers picLyr and
+// mLayerStore holds what they were when it was last left.
 struct IconDocument {
+    static constexpr int kSlots = 10;
+
     Surface picIcon;
     QString txtIcon;  // "name\r\nWxH"
     QPoint iconPos;   // in the strip
@@ -26,6 +33,7 @@ struct IconDocument {
     bool visible = true;
     bool mModified = false;
     Picture mOriginal;
+    std::array<Picture, kSlots> mLayerStore;
 };
 
 // The main window's state under the names the editor's behaviour uses. Handlers of every
@@ -33,9 +41,11 @@ struct IconDocument {
 class Editor {
 public:
     static constexpr int kLayers = 5;
-    static constexpr int kSlots = 10;
+    static constexpr int kSlots = IconDocument::kSlots;
     static constexpr int kLabelHeight = 28;
     static constexpr int kLabelWidth = 45;
+    // Below each strip entry (picture and caption) before the next one.
+    static constexpr int kStripSpacing = 8;
 
     Editor(Host& host);
     Editor(const Editor&) = delete;
@@ -44,9 +54,9 @@ public:
     Host& host;
 
     // Documents and layers.
-    std::vector<IconDocument> icons;                       // picIcon(i), txtIcon(i)
-    std::vector<std::array<Picture, kSlots>> mLayerStore;  // grows with the documents
+    std::vector<IconDocument> icons;  // picIcon(i), txtIcon(i); grows with the documents
     std::array<Surface, kSlots> picLyr;
+    std::array<LayerVisibility, kLayers> layerVisibility{};  // of picLyr(0..4)
     Surface picEdit;
     Surface picTemp;
     int mCurrIcon = 0;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "editor/named_controls.h"
 #include "picture/colour.h"
 
 namespace pictavo {
@@ -27,9 +28,12 @@ public:
 
     virtual Answer MessageBox(const QString& text, const QString& title, Buttons buttons,
                               MessageIcon icon) = 0;
-    // `filter` is "Description|pattern|Description|pattern..."; nullopt when cancelled.
+    // `filter` is "Description|pattern|Description|pattern..."; nullopt when cancelled. The
+    // dialog opens at `startPath` (a folder, or a file whose folder it shows with the name
+    // filled in), or where the platform chooses when it is empty.
     virtual std::optional<FileChoice> OpenFileDialog(const QString& title, const QString& filter,
-                                                     int filterIndex = 1) = 0;
+                                                     int filterIndex = 1,
+                                                     const QString& startPath = {}) = 0;
     virtual std::optional<FileChoice> SaveFileDialog(const QString& title, const QString& filter,
                                                      const QString& presetName,
                                                      int filterIndex = 1) = 0;
@@ -41,11 +45,16 @@ public:
     virtual QString ClipboardText() = 0;
     virtual void SetClipboardImage(const QImage& image) = 0;
     virtual QImage ClipboardImage() = 0;
+    // Lets pending events run with user input held back until the handler returns, so long
+    // work keeps the window painted while no command can start in the middle of it.
     virtual void ProcessEvents() = 0;
     virtual void ShowProgress(const QString& title, int maximum) = 0;
     virtual void AdvanceProgress(int value) = 0;
     virtual void HideProgress() = 0;
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+    // The open windows with their controls, in the toolkit's order, for language packs. A host
+    // without windows lists none.
+    virtual NamedWindows OpenWindows() { return {}; }
 };
 
 }  // namespace pictavo

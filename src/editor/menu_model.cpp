@@ -32,12 +32,6 @@ MenuItem Sub(const QString& name, const QString& caption, std::vector<MenuItem> 
     return item;
 }
 
-MenuItem Placeholder(const QString& name) {
-    MenuItem item = Item(name, QStringLiteral("(空)"));
-    item.enabled = false;
-    return item;
-}
-
 MenuItem ZoomItem(int z, const QString& caption, const QString& key) {
     MenuItem item = Item(IndexedName(QStringLiteral("mnuViewZoomSize"), z), caption, key);
     item.checkable = true;
@@ -119,6 +113,12 @@ MenuItem& MenuBar::AddToFamily(const QString& menu, const QString& base, const Q
     return *item;
 }
 
+MenuItem PlaceholderItem(const QString& name) {
+    MenuItem item = Item(name, kPlaceholderCaption);
+    item.enabled = false;
+    return item;
+}
+
 MenuBar BuildMainMenus() {
     MenuBar bar;
     bar.menus = {
@@ -128,8 +128,8 @@ MenuBar BuildMainMenus() {
                   Item("mnuFileNew32", "32x32 Icon", "Ctrl+N"),
                   Item("mnuFileNew16", "16x16 Icon", "Ctrl+M")}),
              Item("mnuFileOpen", "打开", "Ctrl+O"), Separator(),
-             Sub("mnuFileRecent", "最近文件", {Placeholder("mnuFileRecentFiles(0)")}), Separator(),
-             Item("mnuFileSave", "保存", "Ctrl+S"), Item("mnuFileSaveAs", "另存为..."),
+             Sub("mnuFileRecent", "最近文件", {PlaceholderItem("mnuFileRecentFiles(0)")}),
+             Separator(), Item("mnuFileSave", "保存", "Ctrl+S"), Item("mnuFileSaveAs", "另存为..."),
              Item("mnuFileSaveAllAs", "全部保存为..."), Separator(),
              Item("mnuFileClose", "关闭", "Ctrl+D"), Separator(),
              Item("mnuFileExit", "退出", "Ctrl+Q")}),
@@ -150,8 +150,8 @@ MenuBar BuildMainMenus() {
              Item("mnuImagePal", "调色板"), Separator(),
              Sub("mnuImageCopyTo", "拷贝到", {Item("mnuImageCopyNew", "新建")}),
              Item("mnuImageClear", "清除")}),
-        Sub("mnuFilters", "过滤器", {Placeholder("mnuFiltersRun(0)")}),
-        Sub("mnuPlugins", "插件", {Placeholder("mnuPluginsRun(0)")}),
+        Sub("mnuFilters", "过滤器", {PlaceholderItem("mnuFiltersRun(0)")}),
+        Sub("mnuPlugins", "插件", {PlaceholderItem("mnuPluginsRun(0)")}),
         Sub("mnuHelp", "帮助",
             {Item("mnuHelpTest", "Test Icon"), Separator(), Item("mnuHelpAbout", "关于...")}),
     };

@@ -10,6 +10,10 @@ namespace pictavo {
 
 class Editor;
 
+// The caption of the disabled item that stands in an empty family (recent files, filters,
+// plug-ins).
+inline const QString kPlaceholderCaption = QStringLiteral("(空)");
+
 // One menu item of the main window. Indexed families carry their index in the name, as
 // "mnuViewZoomSize(5)" or "mnuFileRecentFiles(0)".
 struct MenuItem {
@@ -37,7 +41,7 @@ public:
     void SetChecked(const QString& name, bool on);
     void SetEnabled(const QString& name, bool on);
     bool IsChecked(const QString& name) const;
-    // Lists `name` in the family "base(i)" of `menu`: the first item without a tag (the "(空)"
+    // Lists `name` in the family "base(i)" of `menu`: the first item without a tag (the
     // placeholder) takes it, else a new item after the last. Tag and caption become `name`.
     MenuItem& AddToFamily(const QString& menu, const QString& base, const QString& name);
 
@@ -49,6 +53,9 @@ public:
 // "base(3)" -> ("base", 3); a plain name gives index -1.
 std::pair<QString, int> SplitIndexedName(const QString& name);
 QString IndexedName(const QString& base, int index);
+
+// The disabled item captioned kPlaceholderCaption.
+MenuItem PlaceholderItem(const QString& name);
 
 MenuBar BuildMainMenus();
 

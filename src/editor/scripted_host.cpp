@@ -35,8 +35,9 @@ Answer ScriptedHost::MessageBox(const QString& text, const QString& title, Butto
 }
 
 std::optional<FileChoice> ScriptedHost::OpenFileDialog(const QString& title, const QString& filter,
-                                                       int filterIndex) {
-    prompts.push_back({"open", {}, title, Buttons::Ok, MessageIcon::None, filter, filterIndex});
+                                                       int filterIndex, const QString& startPath) {
+    prompts.push_back(
+        {"open", startPath, title, Buttons::Ok, MessageIcon::None, filter, filterIndex});
     return Take(files);
 }
 

@@ -14,7 +14,7 @@ class ScriptedHost : public Host {
 public:
     struct Prompt {
         QString kind;  // "message", "open", "save", "colour", "input"
-        QString text;
+        QString text;  // the message or prompt; a save's preset name; an open's start path
         QString title;
         Buttons buttons = Buttons::Ok;
         MessageIcon icon = MessageIcon::None;
@@ -39,7 +39,7 @@ public:
     Answer MessageBox(const QString& text, const QString& title, Buttons buttons,
                       MessageIcon icon) override;
     std::optional<FileChoice> OpenFileDialog(const QString& title, const QString& filter,
-                                             int filterIndex) override;
+                                             int filterIndex, const QString& startPath) override;
     std::optional<FileChoice> SaveFileDialog(const QString& title, const QString& filter,
                                              const QString& presetName, int filterIndex) override;
     std::optional<Colour> ChooseColour(Colour initial) override;

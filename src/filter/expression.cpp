@@ -55,14 +55,6 @@ bool EndsToken(QChar c) {
     }
 }
 
-QStringView TrimBlanks(QStringView s) {
-    qsizetype from = 0;
-    qsizetype to = s.size();
-    while (from < to && s[from] == u' ') ++from;
-    while (to > from && s[to - 1] == u' ') --to;
-    return s.sliced(from, to - from);
-}
-
 // Digits with at most one point, then optionally E or D and digits; with `signs`, a sign may
 // lead the number and the exponent.
 NumeralKind ReadNumeral(QStringView s, bool signs, double& value) {
@@ -122,17 +114,6 @@ double NextRandom() {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
     return double(float(z >> 40) / float(1 << 24));  // single precision, [0, 1)
-}
-
-// The colour split of the language: -1 (outside the picture) reads as red 255, green 255,
-// blue -1.
-int64_t Channel(int64_t colour, int channel) {
-    const int64_t blue = colour >= 0 ? colour / 65536 : -((-colour + 65535) / 65536);
-    const int64_t rest = colour - 65536 * blue;  // 0..65535
-    const int64_t green = rest / 256;
-    if (channel == 2) return blue;
-    if (channel == 1) return green;
-    return rest - 256 * green;
 }
 
 enum class Fn {
@@ -441,7 +422,9 @@ bool Evaluator::PixelChannel(int channel, QStringView name, QStringView arg, int
     int64_t colour = -1;
     if (mContext.picture && x >= INT_MIN && x <= INT_MAX && y >= INT_MIN && y <= INT_MAX)
         colour = mContext.picture->GetPixel(int(x), int(y));
-    out = double(Channel(colour, channel));
+    // -1 (outside the picture) reads as red 255, green 255, blue -1.
+    const RgbParts parts = SplitRgb(colour);
+    out = channel == 2 ? parts.blue : channel == 1 ? parts.green : parts.red;
     return true;
 }
 
@@ -519,6 +502,14 @@ QString FormatNumber(double value) {
     const auto written =
         std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::general, 15);
     return QString::fromLatin1(text, written.ptr - text);
+}
+
+QStringView TrimBlanks(QStringView s) {
+    qsizetype from = 0;
+    qsizetype to = s.size();
+    while (from < to && s[from] == u' ') ++from;
+    while (to > from && s[to - 1] == u' ') --to;
+    return s.sliced(from, to - from);
 }
 
 }  // namespace pictavo

@@ -24,7 +24,7 @@ enum class EvalFailure {
     TooDeep,                    // parentheses nested beyond what the evaluator follows
 };
 
-struct EvalResult {
+struct [[nodiscard]] EvalResult {
     double value = 0;
     EvalFailure failure = EvalFailure::None;
     QString detail;  // the offending word or operator, when there is one
@@ -52,6 +52,13 @@ QString EvalFailureText(const EvalResult& result);
 // one decimal point and an optional signed exponent after `E` or `D`. Shared by the
 // expression shortcut and the filters' `ui` answers.
 bool ParsePlainNumber(QStringView text, double& value);
+
+// The text without the blanks (spaces) around it. Only blanks: tabs and other white space
+// belong to the text, in expressions as in filter lines.
+QStringView TrimBlanks(QStringView text);
+inline QString TrimBlanks(const QString& text) {
+    return TrimBlanks(QStringView(text)).toString();
+}
 
 // The decimal text of a value, at most 15 significant digits, independent of the locale.
 QString FormatNumber(double value);

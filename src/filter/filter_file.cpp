@@ -71,14 +71,6 @@ QString DirectiveArgument(const QString& line) {
     return line.mid(kKeywordLength + 1);
 }
 
-QString TrimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == u' ') ++from;
-    while (to > from && text[to - 1] == u' ') --to;
-    return text.mid(from, to - from);
-}
-
 std::vector<ChannelLine> ReadChannelBlock(const QStringList& lines, int first) {
     std::vector<ChannelLine> block;
     for (int i = first; i < lines.size() && !lines[i].startsWith(QLatin1Char('#')); ++i) {

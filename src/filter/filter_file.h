@@ -36,9 +36,6 @@ Directive DirectiveOf(const QString& line);
 // The text from the twelfth character on.
 QString DirectiveArgument(const QString& line);
 
-// Blanks only: tabs and other white space belong to the text, as in expressions.
-QString TrimBlanks(const QString& text);
-
 enum class Channel { Red, Green, Blue, Other };
 
 // A channel line: "name = expression" (split at the first "="). `expression` stays raw until

@@ -276,9 +276,10 @@ FilterResult RunFilter(Editor& editor, const QString& folder, const QString& nam
 
 void RunFilterMenuItem(Editor& editor, int index) {
     const QString tag = FilterMenuTag(editor, index);
-    // The "(空)" placeholder stands for no filter; without a document there is no layer.
+    // The placeholder stands for no filter; without a document there is no layer.
     if (tag.isEmpty() || editor.icons.empty() || !editor.canvasVisible) return;
-    RunFilter(editor, FiltersFolder(), tag);
+    // RunFilter has shown a failure's message.
+    static_cast<void>(RunFilter(editor, FiltersFolder(), tag));
 }
 
 void RegisterFilterCommands(CommandTable& table) {

@@ -15,7 +15,7 @@ enum class FilterOutcome {
     Failed,      // a message was shown and the layer is as it was before the command
 };
 
-struct FilterResult {
+struct [[nodiscard]] FilterResult {
     FilterOutcome outcome = FilterOutcome::Done;
     QString message;  // the text shown for a failure
 };

@@ -5,11 +5,12 @@
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
+#include "iconfile/document_save.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/layered_file.h"
 #include "iconfile/multi_icons.h"
 #include "iconfile/recent_files.h"
-#include "picture/bmp_reader.h"
+#include "picture/bmp_codec.h"
 #include "picture/ini.h"
 
 namespace pictavo {
@@ -30,32 +31,16 @@ const IconMessages kOpenMessages{QStringLiteral("图标文件无法被加载。"
 const IconMessages kRecentMessages{QStringLiteral("图标无法被加载。"), QStringLiteral("Error"),
                                    QStringLiteral("此文件包含多个图标.\r\n您要全部查看吗?")};
 
-// The picture becomes the strip picture (masked pixels turn into the transparent colour),
-// layer 0 and the canvas.
-void ShowLoadedPicture(Editor& editor, const Picture& picture) {
-    IconDocument& doc = editor.CurrentIcon();
-    doc.picIcon.SetPicture(picture);
-    doc.picIcon.Commit();
-    editor.picLyr[0].SetPicture(doc.picIcon.GetPicture());
-    doc.picIcon.Refresh();
-    RepaintCanvas(editor);
-}
-
 void LoadFirstImage(Editor& editor, const IconFileInfo& info, const QString& path) {
     AddRecentFile(editor, path);
-    CreateIconSlot(editor, info.Entries[0].Width);
-    ShowLoadedPicture(editor, info.Pictures[0]);
-    IconDocument& doc = editor.CurrentIcon();
-    doc.picIcon.Tag = path;
-    doc.txtIcon = IconCaption(ShortName(FileTitle(path).toLower()), doc.picIcon.Width(),
-                              doc.picIcon.Height());
-    doc.mOriginal = info.Pictures[0];
+    IconDocument& doc = CreateDocumentWith(editor, info.Entries[0].Width, info.Pictures[0]);
+    NameLoadedDocument(doc, path, ShortName(FileTitle(path).toLower()), info.Pictures[0]);
 }
 
 // Open and recent file, from the reading on. A file that is no icon, or whose first image
 // cannot be decoded, is refused with the message and adds no document.
 void OpenIconFile(Editor& editor, const QString& path, const IconMessages& texts) {
-    std::optional<IconFileInfo> info = ReadIconFile(path);
+    Result<IconFileInfo> info = ReadIconFile(path);
     auto refuse = [&] {
         editor.host.MessageBox(texts.notAnIcon, texts.notAnIconTitle, Buttons::Ok,
                                MessageIcon::Critical);
@@ -72,22 +57,24 @@ void OpenIconFile(Editor& editor, const QString& path, const IconMessages& texts
 
 // Bitmap, JPEG or GIF: a 32x32 document named "无标题" showing the picture at the top left.
 void OpenPictureFile(Editor& editor, const QString& path) {
-    const Picture picture = ReadPictureFile(path);
-    if (picture.IsEmpty()) {
+    const Result<Picture> picture = ReadPictureFile(path);
+    if (!picture) {
         editor.host.MessageBox(QStringLiteral("图像文件无法被加载。"), QStringLiteral("错误"),
                                Buttons::Ok, MessageIcon::Critical);
         return;
     }
-    CreateIconSlot(editor, 32);
-    ShowLoadedPicture(editor, picture);
+    IconDocument& doc = CreateDocumentWith(editor, 32, *picture);
+    // "Original" brings the opened picture back rather than emptying the document.
+    doc.mOriginal = *picture;
 }
 
 // The drop takes the icon the file starts with, or whatever the picture readers make of it.
 Picture DroppedPicture(const QString& path) {
-    const std::optional<IconFileInfo> info = ReadIconFile(path);
+    const Result<IconFileInfo> info = ReadIconFile(path);
     if (info && info->Valid && info->Count > 0 && !info->Pictures[0].IsEmpty())
         return info->Pictures[0];
-    return ReadPictureFile(path);
+    // Nothing readable is dropped as the empty picture, as the picture readers gave it.
+    return ReadPictureFile(path).ValueOr(Picture());
 }
 
 bool IsOpen(Editor& editor) {
@@ -111,7 +98,8 @@ void OpenFile(Editor& editor) {
         case 4:
             return OpenPictureFile(editor, choice->path);
         case 5:
-            OpenLayered(editor, choice->path);
+            // A layered file that cannot be read ends the command without a message.
+            static_cast<void>(OpenLayered(editor, choice->path));
             return;
         default:
             return;
@@ -132,16 +120,19 @@ void OpenRecentFile(Editor& editor, int k) {
 
 void DropFile(Editor& editor, const QString& path) {
     if (!path.endsWith(QLatin1String(".ico"), Qt::CaseSensitive)) return;
-    const std::optional<int> width = PeekIconWidth(path);
+    const Result<int> width = PeekIconWidth(path);
     if (!width) return;
     AddRecentFile(editor, path);
-    CreateIconSlot(editor, *width == -1 ? 32 : *width);
     const Picture picture = DroppedPicture(path);
-    ShowLoadedPicture(editor, picture);
-    IconDocument& doc = editor.CurrentIcon();
-    doc.picIcon.Tag = path;
-    doc.txtIcon = IconCaption(FileTitle(path), doc.picIcon.Width(), doc.picIcon.Height());
-    doc.mOriginal = picture;
+    const int size = *width == -1 ? 32 : *width;
+    // A file that could not be read leaves a blank document, which must not take the file's
+    // path: Save would write the blank picture over it.
+    if (picture.IsEmpty()) {
+        CreateIconSlot(editor, size);
+        return;
+    }
+    IconDocument& doc = CreateDocumentWith(editor, size, picture);
+    NameLoadedDocument(doc, path, FileTitle(path), picture);
 }
 
 void OpenNamedFile(Editor& editor, const QString& named) {
@@ -156,7 +147,7 @@ void OpenNamedFile(Editor& editor, const QString& named) {
     if (extension == QLatin1String("ico") || extension == QLatin1String("cur"))
         OpenIconFile(editor, path, kOpenMessages);
     else if (extension == QLatin1String("cci"))
-        OpenLayered(editor, path);
+        static_cast<void>(OpenLayered(editor, path));  // as Open: a broken part ends it quietly
     else
         OpenPictureFile(editor, path);
 }
@@ -178,10 +169,8 @@ void CloseIcon(Editor& editor) {
     doc.txtIcon.clear();
     RestackStrip(editor);
     doc.mOriginal = Picture();
-    for (int slot = 0; slot < Editor::kSlots; ++slot) {
-        editor.picLyr[slot].EmptyPicture();
-        editor.mLayerStore[editor.mCurrIcon][slot] = Picture();
-    }
+    for (Surface& layer : editor.picLyr) layer.EmptyPicture();
+    doc.mLayerStore = {};
 }
 
 void RegisterFileCommands(CommandTable& table) {
@@ -190,13 +179,14 @@ void RegisterFileCommands(CommandTable& table) {
     table["mnuFileNew16"] = [](Editor& e, int) { NewIcon(e, 16); };
     table["mnuFileOpen"] = [](Editor& e, int) { OpenFile(e); };
     table["mnuFileRecentFiles"] = [](Editor& e, int k) { OpenRecentFile(e, k); };
+    // A save from the menu has shown its own messages; how it ended matters only to a close.
     table["mnuFileSave"] = [](Editor& e, int) {
-        if (IsOpen(e)) SaveIcon(e, e.mCurrIcon);
+        if (IsOpen(e)) static_cast<void>(SaveIcon(e, e.mCurrIcon));
     };
     table["mnuFileSaveAs"] = [](Editor& e, int) {
-        if (IsOpen(e)) SaveIconAs(e, e.mCurrIcon);
+        if (IsOpen(e)) static_cast<void>(SaveIconAs(e, e.mCurrIcon));
     };
-    table["mnuFileSaveAllAs"] = [](Editor& e, int) { SaveAllAs(e); };
+    table["mnuFileSaveAllAs"] = [](Editor& e, int) { static_cast<void>(SaveAllAs(e)); };
     table["mnuFileClose"] = [](Editor& e, int) { CloseIcon(e); };
 }
 

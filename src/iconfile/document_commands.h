@@ -2,8 +2,7 @@
 
 // The File menu: new, open, recent files, save, save as, save all as, close, and an icon file
 // dropped onto the canvas. Every opened file becomes a new document at the end of the strip.
-// A document has an icon path when its path tag contains "ico" (case-sensitive); Save writes
-// there, anything else goes through Save As.
+// Saving is in document_save.h.
 
 #include <QString>
 
@@ -13,8 +12,6 @@ namespace pictavo {
 
 class Editor;
 
-enum class SaveResult { Saved, Cancelled, Failed };
-
 // New 16x16, 32x32, 48x48.
 void NewIcon(Editor& editor, int size);
 // Open: the filter index chosen in the dialog decides how the file is read (1 icon,
@@ -22,7 +19,9 @@ void NewIcon(Editor& editor, int size);
 void OpenFile(Editor& editor);
 // The recent-file item k.
 void OpenRecentFile(Editor& editor, int k);
-// A file dropped onto the canvas: only names ending in ".ico" (case-sensitive) are taken.
+// A file dropped onto the canvas: only names ending in ".ico" (case-sensitive) are taken. The
+// path goes to the recent list and a document is added; one whose picture cannot be read stays
+// blank and "无标题", so that Save asks for a name instead of overwriting the file.
 void DropFile(Editor& editor, const QString& path);
 // A file named on the command line (or by a file manager's "Open with"), read by its
 // extension in any case: ".ico" and ".cur" as an icon file with Open's multi-image question,
@@ -30,16 +29,8 @@ void DropFile(Editor& editor, const QString& path);
 // the message Open or a recent file gives, and adds no document.
 void OpenNamedFile(Editor& editor, const QString& path);
 
-SaveResult SaveIcon(Editor& editor, int icon);
-SaveResult SaveIconAs(Editor& editor, int icon);
-// Every open document in strip order as one icon file.
-SaveResult SaveAllAs(Editor& editor);
 // Close of the current document; asks first when it is modified.
 void CloseIcon(Editor& editor);
-
-// The "Yes" of a close prompt for document `icon`: writes its icon file, or runs Save As for
-// it. False when nothing was saved (cancelled, refused or failed), which abandons the close.
-bool SaveDocumentForClose(Editor& editor, int icon);
 
 void RegisterFileCommands(CommandTable& table);
 

@@ -1,14 +1,13 @@
-// The saving half of the File menu: Save, Save As, Save All As and the save of a close prompt.
-// Every file is written atomically, so a failed save leaves the earlier file whole, and a
-// failed write is reported instead of passing for a save.
+#include "iconfile/document_save.h"
 
 #include "document/icon_documents.h"
+#include "document/icon_size.h"
 #include "editor/editor.h"
-#include "iconfile/document_commands.h"
 #include "iconfile/icon_writer.h"
 #include "iconfile/layered_file.h"
 #include "iconfile/recent_files.h"
 #include "picture/atomic_write.h"
+#include "picture/bmp_codec.h"
 
 namespace pictavo {
 
@@ -17,16 +16,12 @@ const QString kSaveAsFilter = QStringLiteral(
     "True Color Icon (*.ico, *.cur)|*.ico;*.cur|Bitmap (*.bmp)|*.bmp|"
     "Pictavo (*.cci)|*.cci");
 
-bool IsIconSize(int size) {
-    return size == 16 || size == 32 || size == 48;
-}
-
 bool HasIconPath(const IconDocument& doc) {
     return doc.picIcon.Tag.contains(QLatin1String("ico"), Qt::CaseSensitive);
 }
 
-SaveResult Written(Editor& editor, bool ok, const QString& path) {
-    if (ok) return SaveResult::Saved;
+SaveResult Written(Editor& editor, const Result<void>& written, const QString& path) {
+    if (written) return SaveResult::Saved;
     editor.host.MessageBox(path + QStringLiteral("\r\n无法保存。"), QStringLiteral("保存错误"),
                            Buttons::Ok, MessageIcon::Critical);
     return SaveResult::Failed;
@@ -76,7 +71,7 @@ SaveResult SaveIconAs(Editor& editor, int icon) {
     AddRecentFile(editor, path);
     switch (choice->filterIndex) {
         case 2:
-            return WriteFile(editor, Surface::EncodeBmp(doc.picIcon.Snapshot()), path);
+            return WriteFile(editor, EncodeBmp(doc.picIcon.Snapshot()), path);
         case 3:
             return Written(editor, SaveLayered(editor, icon, path), path);
         default:

@@ -3,30 +3,47 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <QImage>
 
-#include "iconfile/icon_bytes.h"
 #include "iconfile/png_check.h"
+#include "picture/byte_order.h"
 
 namespace pictavo {
 
 namespace {
 constexpr uint32_t kInfoHeaderSize = 40;
 
-bool SideFits(int64_t side) {
-    return side >= 1 && side <= kMaxIconSide;
+Failure Refused(FailureKind kind, const char* why) {
+    return Failure{kind, QString::fromLatin1(why)};
 }
 
-QImage DecodePng(QByteArrayView data) {
-    const std::optional<CheckedPng> png = CheckPng(data);
-    if (!png || !SideFits(png->width) || !SideFits(png->height)) return {};
+// Each side 1 to kMaxIconSide pixels.
+Result<void> CheckSides(int64_t width, int64_t height) {
+    if (width > kMaxIconSide || height > kMaxIconSide)
+        return Refused(FailureKind::TooLarge, "a side of more than 256 pixels");
+    if (width < 1 || height < 1) return Refused(FailureKind::Malformed, "a side of no pixels");
+    return {};
+}
+
+Result<QImage> DecodePngImage(QByteArrayView data) {
+    const Result<CheckedPng> png = CheckPng(data);
+    if (!png) return png.Error();
+    if (const Result<void> sides = CheckSides(png->width, png->height); !sides)
+        return sides.Error();
     QImage image;
-    if (!image.loadFromData(png->stream, "PNG")) return {};
-    if (image.width() != png->width || image.height() != png->height) return {};
+    if (!image.loadFromData(png->stream, "PNG"))
+        return Refused(FailureKind::Malformed, "the PNG stream does not decode");
+    if (image.width() != png->width || image.height() != png->height)
+        return Refused(FailureKind::Malformed, "the PNG stream is not the size its header says");
     return image;
+}
+
+Result<Picture> DecodePng(QByteArrayView data) {
+    const Result<QImage> image = DecodePngImage(data);
+    if (!image) return image.Error();
+    return Picture::FromImage(*image);
 }
 
 // The fields of the 40-byte header that decoding needs, and where the parts lie.
@@ -42,8 +59,9 @@ struct DibLayout {
     bool hasMask = false;
 };
 
-std::optional<DibLayout> ReadDibLayout(QByteArrayView data) {
-    if (data.size() < kInfoHeaderSize || U32At(data, 0) != kInfoHeaderSize) return std::nullopt;
+Result<DibLayout> ReadDibLayout(QByteArrayView data) {
+    if (data.size() < kInfoHeaderSize || U32At(data, 0) != kInfoHeaderSize)
+        return Refused(FailureKind::NotRecognised, "no 40-byte image header");
     DibLayout d;
     const int64_t width = I32At(data, 4);
     const int64_t height = I32At(data, 8) / 2;
@@ -52,8 +70,9 @@ std::optional<DibLayout> ReadDibLayout(QByteArrayView data) {
     const int64_t coloursUsed = U32At(data, 32);
     const bool knownDepth = d.bitCount == 1 || d.bitCount == 4 || d.bitCount == 8 ||
                             d.bitCount == 16 || d.bitCount == 24 || d.bitCount == 32;
-    if (!SideFits(width) || !SideFits(height) || !knownDepth || compression != 0)
-        return std::nullopt;
+    if (const Result<void> sides = CheckSides(width, height); !sides) return sides.Error();
+    if (!knownDepth || compression != 0)
+        return Refused(FailureKind::NotRecognised, "an image format the decoder does not read");
     d.width = int(width);
     d.height = int(height);
     // Above 8 bits a non-zero `colours used` announces an optional table that is skipped.
@@ -63,7 +82,8 @@ std::optional<DibLayout> ReadDibLayout(QByteArrayView data) {
     d.bitsAt = kInfoHeaderSize + 4 * d.paletteCount;
     d.maskAt = d.bitsAt + d.colourStride * height;
     d.hasMask = d.maskAt + d.maskStride * height <= data.size();
-    if (d.maskAt > data.size() || (!d.hasMask && d.bitCount != 32)) return std::nullopt;
+    if (d.maskAt > data.size() || (!d.hasMask && d.bitCount != 32))
+        return Refused(FailureKind::Malformed, "the image data ends too soon");
     return d;
 }
 
@@ -112,9 +132,9 @@ void DecodeColourRow(const DibLayout& d, const uint8_t* row, const Palette& pale
 
 // `alphas`, when given, receives the alpha bytes of a 32-bit image that has alpha and stays
 // empty otherwise.
-Picture DecodeDib(QByteArrayView data, std::vector<uint8_t>* alphas = nullptr) {
-    const std::optional<DibLayout> layout = ReadDibLayout(data);
-    if (!layout) return {};
+Result<Picture> DecodeDib(QByteArrayView data, std::vector<uint8_t>* alphas = nullptr) {
+    const Result<DibLayout> layout = ReadDibLayout(data);
+    if (!layout) return layout.Error();
     const DibLayout& d = *layout;
     Palette palette{};  // indices past the palette stay black
     const int64_t entries =
@@ -147,15 +167,20 @@ Picture DecodeDib(QByteArrayView data, std::vector<uint8_t>* alphas = nullptr) {
 }
 }  // namespace
 
-Picture DecodeIconImage(QByteArrayView data) {
-    return IsPng(data) ? Picture::FromImage(DecodePng(data)) : DecodeDib(data);
+Result<Picture> DecodeIconImage(QByteArrayView data) {
+    return IsPng(data) ? DecodePng(data) : DecodeDib(data);
 }
 
-QImage DecodeIconImageWithAlpha(QByteArrayView data) {
-    if (IsPng(data)) return DecodePng(data).convertToFormat(QImage::Format_ARGB32);
+Result<QImage> DecodeIconImageWithAlpha(QByteArrayView data) {
+    if (IsPng(data)) {
+        const Result<QImage> image = DecodePngImage(data);
+        if (!image) return image.Error();
+        return image->convertToFormat(QImage::Format_ARGB32);
+    }
     std::vector<uint8_t> alphas;
-    const Picture picture = DecodeDib(data, &alphas);
-    if (picture.IsEmpty()) return {};
+    const Result<Picture> decoded = DecodeDib(data, &alphas);
+    if (!decoded) return decoded.Error();
+    const Picture& picture = *decoded;
     QImage image(picture.Width(), picture.Height(), QImage::Format_ARGB32);
     for (int y = 0; y < picture.Height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -164,7 +189,7 @@ QImage DecodeIconImageWithAlpha(QByteArrayView data) {
                               : picture.Masked(x, y) ? 0
                                                      : 255;
             const Colour c = picture.Pixel(x, y);
-            line[x] = qRgba(RedOf(c), GreenOf(c), BlueOf(c), alpha);
+            line[x] = qRgba(RedByte(c), GreenByte(c), BlueByte(c), alpha);
         }
     }
     return image;

@@ -3,7 +3,7 @@
 // The icon image decoder: turns the image data of one directory entry into a picture whose
 // masked pixels carry the mask, so that put into a surface they take its BackColor.
 //
-// Accepted, everything else refused (the empty picture):
+// Accepted, everything else refused (a failure that names why):
 // - BMP-style images: a 40-byte header (width; height twice the image's, colour bitmap and
 //   mask stacked; bit count 1, 4, 8, 16, 24 or 32; compression 0), a palette of 4-byte
 //   entries (blue, green, red, 0) for 1, 4 and 8 bits (`colours used` entries, or 2^bits when
@@ -21,18 +21,19 @@
 #include <QImage>
 
 #include "picture/picture.h"
+#include "picture/result.h"
 
 namespace pictavo {
 
 // The largest side of an icon image: the most an icon directory can name (its byte 0).
 inline constexpr int kMaxIconSide = 256;
 
-Picture DecodeIconImage(QByteArrayView data);
+Result<Picture> DecodeIconImage(QByteArrayView data);
 
 // The same image with its transparency, for writing it out as PNG: a PNG stream as it is; a
 // BMP-style image with its alpha bytes when it has them, else its masked pixels fully
-// transparent and the others opaque. The colour of a transparent pixel is kept. A null image
-// where DecodeIconImage gives the empty picture.
-QImage DecodeIconImageWithAlpha(QByteArrayView data);
+// transparent and the others opaque. The colour of a transparent pixel is kept. Refused where
+// DecodeIconImage refuses.
+Result<QImage> DecodeIconImageWithAlpha(QByteArrayView data);
 
 }  // namespace pictavo

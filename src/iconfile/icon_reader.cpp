@@ -2,9 +2,10 @@
 
 #include <QFile>
 
-#include "iconfile/icon_bytes.h"
 #include "iconfile/icon_decoder.h"
 #include "picture/app_folder.h"
+#include "picture/byte_order.h"
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
@@ -24,14 +25,14 @@ int SideOfByte(uint8_t b) {
     return b == 0 ? 256 : b;
 }
 
-std::optional<QByteArray> ReadAll(const QString& path, qint64 maxBytes, QString* failure) {
+// The first `count` bytes of the file (fewer when it is shorter).
+Result<QByteArray> ReadStart(const QString& path, qint64 count) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+        QByteArray bytes = file.read(count);
         if (file.error() == QFileDevice::NoError) return bytes;
     }
-    if (failure) *failure = file.errorString();
-    return std::nullopt;
+    return Failure{FailureKind::CannotRead, file.errorString()};
 }
 }  // namespace
 
@@ -41,9 +42,9 @@ void IconEntry::CutImageData(const QByteArray& fileBytes) {
     mSize = std::min<qsizetype>(BytesInRes, fileBytes.size() - mStart);
 }
 
-std::optional<IconFileInfo> ReadIconFile(const QString& path, QString* failure) {
-    const std::optional<QByteArray> bytes = ReadAll(path, -1, failure);
-    if (!bytes) return std::nullopt;
+Result<IconFileInfo> ReadIconFile(const QString& path) {
+    const Result<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes) return bytes.Error();
     IconFileInfo info;
     if (!HasIconHeader(*bytes)) return info;
     info.Valid = true;
@@ -53,10 +54,8 @@ std::optional<IconFileInfo> ReadIconFile(const QString& path, QString* failure) 
     const QString tempIco = AppPath(QStringLiteral("temp.ico"));
     for (int i = 0; i < info.Count; ++i) {
         const int64_t at = kFileHeaderSize + int64_t(kEntrySize) * i;
-        if (bytes->size() < at + 3) {
-            if (failure) *failure = QStringLiteral("the directory is cut short");
-            return std::nullopt;
-        }
+        if (bytes->size() < at + 3)
+            return Failure{FailureKind::Malformed, QStringLiteral("the directory is cut short")};
         IconEntry entry;
         entry.Width = SideOfByte(bytes->at(at));
         entry.Height = SideOfByte(bytes->at(at + 1));
@@ -64,14 +63,15 @@ std::optional<IconFileInfo> ReadIconFile(const QString& path, QString* failure) 
         entry.BytesInRes = U32At(*bytes, at + 8);
         entry.ImageOffset = U32At(*bytes, at + 12);
         entry.CutImageData(*bytes);
-        info.Pictures.push_back(LoadEntryPicture(entry, tempIco));
+        // An image that cannot be decoded stays in the list as the empty picture.
+        info.Pictures.push_back(LoadEntryPicture(entry, tempIco).ValueOr(Picture()));
         info.Entries.push_back(std::move(entry));
     }
     return info;
 }
 
 // sync: EncodeIconSet in icon_writer.cpp writes the same header and entry.
-Picture LoadEntryPicture(const IconEntry& entry, const QString& path) {
+Result<Picture> LoadEntryPicture(const IconEntry& entry, const QString& path) {
     const QByteArrayView data = entry.ImageData();
     QByteArray file;
     file.reserve(kOneImageHeaderSize + data.size());
@@ -83,20 +83,20 @@ Picture LoadEntryPicture(const IconEntry& entry, const QString& path) {
     AppendU32(file, kOneImageHeaderSize);
     file.append(data);
 
+    // The exchange file is kept for whoever looks for it, but the image is decoded from the
+    // bytes in memory: the same picture, whether or not the app folder can be written.
     DeleteFileQuietly(path);
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush())
-        return {};
-    // The image is decoded from the bytes just written rather than read back from disk: the
-    // same picture, without a second trip to the file or a race with another process.
+    if (out.open(QIODevice::WriteOnly)) out.write(file);
     return DecodeIconImage(data);
 }
 
-std::optional<int> PeekIconWidth(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadAll(path, kFileHeaderSize + 1, nullptr);
-    if (!bytes) return std::nullopt;
+Result<int> PeekIconWidth(const QString& path) {
+    const Result<QByteArray> bytes = ReadStart(path, kFileHeaderSize + 1);
+    if (!bytes) return bytes.Error();
     if (!HasIconHeader(*bytes)) return -1;
-    if (bytes->size() <= kFileHeaderSize) return std::nullopt;
+    if (bytes->size() <= kFileHeaderSize)
+        return Failure{FailureKind::Malformed, QStringLiteral("the directory is cut short")};
     return SideOfByte(bytes->at(kFileHeaderSize));
 }
 

@@ -17,10 +17,9 @@
 //   3. for each entry, reads the directory fields and cuts out its image data, up to the end
 //      of the file at most;
 //   4. for each entry, LoadEntryPicture writes the one-image file temp.ico into the app folder
-//      and decodes it.
+//      and decodes the same bytes from memory.
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -28,6 +27,7 @@
 #include <QString>
 
 #include "picture/picture.h"
+#include "picture/result.h"
 
 namespace pictavo {
 
@@ -66,19 +66,21 @@ struct IconFileInfo {
 // The record of a multi-image file while the image chooser is open; emptied when it closes.
 extern IconFileInfo gIconFileInfo;
 
-// Reads an icon file. Fails (nullopt) when the file cannot be opened or read, or when the file
-// ends before an entry's width, height or colour-count byte; `failure`, when given, then
-// receives the reason in English. Missing size and offset bytes of the last entry count as 0.
-std::optional<IconFileInfo> ReadIconFile(const QString& path, QString* failure = nullptr);
+// Reads an icon file. A file without the icon header is read (Valid false), not refused.
+// Fails when the file cannot be opened or read (CannotRead, the system's reason) or when the
+// file ends before an entry's width, height or colour-count byte (Malformed, "the directory
+// is cut short"). Missing size and offset bytes of the last entry count as 0.
+Result<IconFileInfo> ReadIconFile(const QString& path);
 
 // Writes the one-image icon file for `entry` to `path` (replacing it) and decodes its image.
-// The empty picture when the file cannot be written or the image cannot be decoded.
-Picture LoadEntryPicture(const IconEntry& entry, const QString& path);
+// The image is decoded from the bytes in memory, so a file that cannot be written changes
+// nothing else; fails only when the image cannot be decoded.
+Result<Picture> LoadEntryPicture(const IconEntry& entry, const QString& path);
 
 // -1 when the file does not begin with the icon header, else the first entry's width byte
-// (0 read as 256). Fails (nullopt) when the file cannot be read or, with a valid header, is
-// shorter than 7 bytes.
-std::optional<int> PeekIconWidth(const QString& path);
+// (0 read as 256). Fails when the file cannot be read or, with a valid header, is shorter
+// than 7 bytes.
+Result<int> PeekIconWidth(const QString& path);
 
 // Deletes a file; a missing file or any other error is ignored.
 void DeleteFileQuietly(const QString& path);

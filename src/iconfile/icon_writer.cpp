@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "iconfile/icon_bytes.h"
+#include "document/icon_size.h"
+#include "picture/byte_order.h"
 
 namespace pictavo {
 
@@ -10,10 +11,6 @@ namespace {
 constexpr int kFileHeaderSize = 6;
 constexpr int kEntrySize = 16;
 constexpr int kInfoHeaderSize = 40;
-
-bool IsIconSize(int w, int h) {
-    return h == w && (w == 16 || w == 32 || w == 48);
-}
 
 // The header's image-size field as the editor has always written it: colour bitmap and mask
 // for 16 pixels, the colour bitmap alone for 32 and 48 (832, 3072, 6912). Readers do not rely
@@ -26,7 +23,7 @@ uint32_t ImageSizeField(int w) {
 QByteArray EncodeImage(const Picture& p, Colour back) {
     const int w = p.Width();
     const int h = p.Height();
-    if (!IsIconSize(w, h)) throw UnsupportedIconSize();
+    if (h != w || !IsIconSize(w)) throw UnsupportedIconSize();
     const int stride = MaskStride(w);
 
     QByteArray out;
@@ -52,9 +49,9 @@ QByteArray EncodeImage(const Picture& p, Colour back) {
             clear[i] = (hasMask && p.Masked(x, y)) || pixels[i] == back;
             anyClear = anyClear || clear[i];
             const Colour c = clear[i] ? kBlack : pixels[i];
-            *o++ = uint8_t(BlueOf(c));
-            *o++ = uint8_t(GreenOf(c));
-            *o++ = uint8_t(RedOf(c));
+            *o++ = uint8_t(BlueByte(c));
+            *o++ = uint8_t(GreenByte(c));
+            *o++ = uint8_t(RedByte(c));
         }
     }
     // Mask: all 00 without a transparent pixel. Else cell j of a row holds pixels 8j..8j+7,

@@ -1,24 +1,26 @@
 #include "iconfile/layered_file.h"
 
-#include <QFile>
-
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "picture/atomic_write.h"
-#include "picture/bmp_reader.h"
+#include "picture/bmp_codec.h"
+#include "picture/byte_order.h"
 #include "picture/surface.h"
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
 namespace {
 constexpr qsizetype kBmpSizeField = 2;
+// Ten parts fill the working layers; an eleventh ends the open, so no more are needed.
+constexpr qsizetype kMaxParts = Editor::kSlots + 1;
 
 Picture LayerPicture(Editor& editor, int icon, int layer) {
     if (icon == editor.mCurrIcon) {
         editor.picLyr[layer].Commit();
         return editor.picLyr[layer].GetPicture();
     }
-    const Picture& stored = editor.mLayerStore[icon][layer];
+    const Picture& stored = editor.icons[icon].mLayerStore[layer];
     if (!stored.IsEmpty()) return stored;
     // A layer never drawn on is plain transparent colour at the document's size.
     const Surface& strip = editor.icons[icon].picIcon;
@@ -29,10 +31,7 @@ Picture LayerPicture(Editor& editor, int icon, int layer) {
 // a separator or the end, else at the next separator.
 qsizetype PartEnd(const QByteArray& file, qsizetype from) {
     if (file.size() - from >= 6 && file[from] == 'B' && file[from + 1] == 'M') {
-        const QByteArrayView field = QByteArrayView(file).sliced(from + kBmpSizeField, 4);
-        const qsizetype size = qsizetype(uint8_t(field[0])) | qsizetype(uint8_t(field[1])) << 8 |
-                               qsizetype(uint8_t(field[2])) << 16 |
-                               qsizetype(uint8_t(field[3])) << 24;
+        const qsizetype size = U32At(file, from + kBmpSizeField);
         const qsizetype end = from + size;
         if (size >= 6 && end <= file.size() &&
             (end == file.size() || QByteArrayView(file).sliced(end).startsWith(kLayeredSeparator)))
@@ -47,7 +46,7 @@ QByteArray EncodeLayered(Editor& editor, int icon) {
     QByteArray out(kLayeredMagic.data(), kLayeredMagic.size());
     for (int layer = 0; layer < Editor::kLayers; ++layer) {
         if (layer > 0) out.append(kLayeredSeparator);
-        out.append(Surface::EncodeBmp(LayerPicture(editor, icon, layer)));
+        out.append(EncodeBmp(LayerPicture(editor, icon, layer)));
     }
     return out;
 }
@@ -58,29 +57,30 @@ QList<QByteArray> SplitLayered(const QByteArray& file) {
     while (true) {
         const qsizetype end = PartEnd(file, at);
         parts << file.mid(at, end - at);
-        if (end >= file.size()) break;
+        if (end >= file.size() || parts.size() == kMaxParts) break;
         at = end + kLayeredSeparator.size();
     }
     return parts;
 }
 
-bool SaveLayered(Editor& editor, int icon, const QString& path) {
+Result<void> SaveLayered(Editor& editor, int icon, const QString& path) {
     return WriteWholeFile(path, EncodeLayered(editor, icon));
 }
 
-bool OpenLayered(Editor& editor, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QList<QByteArray> parts = SplitLayered(file.readAll());
+Result<void> OpenLayered(Editor& editor, const QString& path) {
+    const Result<QByteArray> file = ReadWholeFile(path);
+    if (!file) return file.Error();
+    const QList<QByteArray> parts = SplitLayered(*file);
     CreateIconSlot(editor, 32);
     for (int i = 0; i < parts.size(); ++i) {
-        if (i >= Editor::kSlots) return false;
-        const Picture picture = DecodePicture(parts[i]);
-        if (picture.IsEmpty()) return false;
-        editor.picLyr[i].SetPicture(picture);
+        if (i >= Editor::kSlots)
+            return Failure{FailureKind::Malformed, QStringLiteral("more than ten layers")};
+        const Result<Picture> picture = DecodePicture(parts[i]);
+        if (!picture) return picture.Error();
+        editor.picLyr[i].SetPicture(*picture);
     }
     RefreshIcon(editor);
-    return true;
+    return {};
 }
 
 }  // namespace pictavo

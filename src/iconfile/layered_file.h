@@ -1,7 +1,7 @@
 #pragma once
 
 // The layered file (.cci) keeps the five layers of a document:
-//   "CCI", then the five layers as complete BMP files (layer 0 first, as Surface::EncodeBmp
+//   "CCI", then the five layers as complete BMP files (layer 0 first, as EncodeBmp
 //   writes them), joined by the 7-byte separator "&image&".
 // Nothing else is stored: no visibility, undo copies, name or transparent colour.
 
@@ -9,6 +9,8 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+
+#include "picture/result.h"
 
 namespace pictavo {
 
@@ -28,8 +30,8 @@ QByteArray EncodeLayered(Editor& editor, int icon);
 QList<QByteArray> SplitLayered(const QByteArray& file);
 
 // Save layered: writes EncodeLayered atomically to `path`. The document's name, caption and
-// modified flag stay as they were. False when the file could not be written.
-bool SaveLayered(Editor& editor, int icon, const QString& path);
+// modified flag stay as they were. Fails when the file could not be written.
+Result<void> SaveLayered(Editor& editor, int icon, const QString& path);
 
 // Open layered, into a new 32x32 document named "无标题":
 //   1. reads the file (nothing happens when it cannot be read);
@@ -37,7 +39,7 @@ bool SaveLayered(Editor& editor, int icon, const QString& path);
 //   3. puts part i into working layer i at the top left (parts 5-9 go to the undo copies);
 //   4. refreshes the icon and the canvas.
 // A part that is no readable picture, or an eleventh part, ends the command before step 4;
-// the parts loaded before stay. False then.
-bool OpenLayered(Editor& editor, const QString& path);
+// the parts loaded before stay. The failure then names it.
+Result<void> OpenLayered(Editor& editor, const QString& path);
 
 }  // namespace pictavo

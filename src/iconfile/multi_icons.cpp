@@ -55,17 +55,10 @@ void LoadMultiIcons(Editor& editor, const IconFileInfo& info, const QString& fil
     for (const int a : list) {
         if (a < 0 || a >= int(info.Entries.size()) || a >= int(info.Pictures.size())) continue;
         ++k;
-        CreateIconSlot(editor, info.Entries[a].Width);
-        IconDocument& doc = editor.CurrentIcon();
-        doc.picIcon.SetPicture(info.Pictures[a]);
-        doc.picIcon.Commit();
-        editor.picLyr[0].SetPicture(doc.picIcon.GetPicture());
-        doc.picIcon.Refresh();
-        doc.picIcon.Tag = fileName + QString::number(k);
-        doc.txtIcon = IconCaption(ShortName(FileTitle(fileName).toLower() + QString::number(k)),
-                                  doc.picIcon.Width(), doc.picIcon.Height());
-        RepaintCanvas(editor);
-        doc.mOriginal = info.Pictures[a];
+        IconDocument& doc = CreateDocumentWith(editor, info.Entries[a].Width, info.Pictures[a]);
+        const QString number = QString::number(k);
+        NameLoadedDocument(doc, fileName + number,
+                           ShortName(FileTitle(fileName).toLower() + number), info.Pictures[a]);
     }
 }
 

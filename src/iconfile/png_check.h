@@ -4,10 +4,10 @@
 // a chunk length that runs past the data makes libpng-based readers spend seconds and
 // gigabytes on a file of a few hundred bytes.
 
-#include <optional>
-
 #include <QByteArray>
 #include <QByteArrayView>
+
+#include "picture/result.h"
 
 namespace pictavo {
 
@@ -22,11 +22,11 @@ struct CheckedPng {
     QByteArray stream;
 };
 
-// Walks the chunks of a PNG stream up to IEND. Refused (nullopt) when the signature is
-// missing, a chunk's length or CRC runs past the end of `data`, a chunk type is not four
-// letters, the first chunk is not a 13-byte IHDR, or IEND comes without an IDAT before it or
+// Walks the chunks of a PNG stream up to IEND. Refused (NotRecognised, else Malformed) when the
+// signature is missing, a chunk's length or CRC runs past the end of `data`, a chunk type is not
+// four letters, the first chunk is not a 13-byte IHDR, or IEND comes without an IDAT before it or
 // not at all. Bytes after IEND are ignored. Nothing is decompressed and the CRCs are left to
 // the decoder.
-std::optional<CheckedPng> CheckPng(QByteArrayView data);
+Result<CheckedPng> CheckPng(QByteArrayView data);
 
 }  // namespace pictavo

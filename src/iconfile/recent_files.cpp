@@ -7,14 +7,13 @@ namespace pictavo {
 namespace {
 const QString kRecentMenu = QStringLiteral("mnuFileRecent");
 const QString kRecentFamily = QStringLiteral("mnuFileRecentFiles");
-const QString kPlaceholder = QStringLiteral("(空)");
 }  // namespace
 
 QStringList RecentFiles(const Editor& editor) {
     QStringList paths;
     if (const MenuItem* menu = editor.menus.Find(kRecentMenu))
         for (const MenuItem& item : menu->items)
-            if (!item.separator && item.enabled && item.caption != kPlaceholder)
+            if (!item.separator && item.enabled && item.caption != kPlaceholderCaption)
                 paths << item.caption;
     return paths;
 }
@@ -30,13 +29,7 @@ void SetRecentFiles(Editor& editor, const QStringList& paths) {
         item.caption = kept[i];
         menu->items.push_back(item);
     }
-    if (kept.isEmpty()) {
-        MenuItem placeholder;
-        placeholder.name = IndexedName(kRecentFamily, 0);
-        placeholder.caption = kPlaceholder;
-        placeholder.enabled = false;
-        menu->items.push_back(placeholder);
-    }
+    if (kept.isEmpty()) menu->items.push_back(PlaceholderItem(IndexedName(kRecentFamily, 0)));
     editor.menus.Changed();
 }
 

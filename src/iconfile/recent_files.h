@@ -8,8 +8,8 @@ namespace pictavo {
 class Editor;
 
 // The recent list under "最近文件": at most kMaxRecent paths, oldest at the top, each item
-// "mnuFileRecentFiles(i)" captioned with its full path; when empty, the single disabled
-// placeholder "(空)".
+// "mnuFileRecentFiles(i)" captioned with its full path; when empty, the single placeholder
+// item (PlaceholderItem).
 inline constexpr int kMaxRecent = 10;
 
 // The paths of the list, top first; empty when only the placeholder shows.

@@ -75,8 +75,8 @@ void PrepareAppFolder() {
     CopyMissingSamples(samples, AppFolder());
 }
 
-QStringList ListFolder(const QString& folder, const QString& pattern) {
-    QStringList names = QDir(folder).entryList({pattern}, QDir::Files);
+QStringList ListFolder(const QString& folder, const QString& pattern, QDir::Filters filters) {
+    QStringList names = QDir(folder).entryList({pattern}, filters);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(names.begin(), names.end(), collator);

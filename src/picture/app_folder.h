@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -38,7 +39,9 @@ QStringList CopyMissingSamples(const QString& samples, const QString& appFolder)
 // folder or $PICTAVO_HOME, nor at later starts, so samples the user deleted stay deleted.
 void PrepareAppFolder();
 
-// The file names in `folder` matching `pattern`, in name order; nothing when it is missing.
-QStringList ListFolder(const QString& folder, const QString& pattern);
+// The names of the entries in `folder` that match `pattern` and `filters`, in name order;
+// nothing when it is missing.
+QStringList ListFolder(const QString& folder, const QString& pattern,
+                       QDir::Filters filters = QDir::Files);
 
 }  // namespace pictavo

@@ -12,16 +12,23 @@
 namespace pictavo {
 
 namespace {
-bool WriteSynced(const QString& path, const QByteArray& bytes) {
+Failure CannotWrite(const QString& reason) {
+    return Failure{FailureKind::CannotWrite, reason};
+}
+
+Result<void> WriteSynced(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, a size limit) shows in write()'s count
     // instead of passing unnoticed through the buffer's flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return CannotWrite(file.errorString());
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return CannotWrite(reason);
     }
-    return file.commit();
+    if (!file.commit()) return CannotWrite(file.errorString());
+    return {};
 }
 
 // What open(2) gives a new file: 0666 less the process's umask.
@@ -40,10 +47,10 @@ QFileDevice::Permissions NewFilePermissions() {
 }
 
 // QSaveFile's way without its fsync: a temporary file beside `path`, renamed over it.
-bool WriteUnsynced(const QString& path, const QByteArray& bytes) {
+Result<void> WriteUnsynced(const QString& path, const QByteArray& bytes) {
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open()) return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) return false;
+    if (!file.open()) return CannotWrite(file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush()) return CannotWrite(file.errorString());
     // A temporary file is private; the result gets the mode the file had, or a new file's.
     const QFileInfo old(path);
     file.setPermissions(old.exists() ? old.permissions() : NewFilePermissions());
@@ -51,13 +58,13 @@ bool WriteUnsynced(const QString& path, const QByteArray& bytes) {
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),
                             QFile::encodeName(path).toStdString(), error);
-    if (error) return false;
+    if (error) return CannotWrite(QString::fromStdString(error.message()));
     file.setAutoRemove(false);
-    return true;
+    return {};
 }
 }  // namespace
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, Flush flush) {
+Result<void> WriteWholeFile(const QString& path, const QByteArray& bytes, Flush flush) {
     return flush == Flush::ToDisk ? WriteSynced(path, bytes) : WriteUnsynced(path, bytes);
 }
 

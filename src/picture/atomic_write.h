@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "picture/result.h"
+
 namespace pictavo {
 
 // How far WriteWholeFile carries the bytes before it returns.
@@ -13,8 +15,9 @@ enum class Flush {
 };
 
 // Replaces the file at `path` with `bytes` all at once: the bytes go to a temporary file
-// beside it, which takes the file's place only when every byte was written. False when the
-// file could not be written; the earlier file is then left whole.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, Flush flush = Flush::ToDisk);
+// beside it, which takes the file's place only when every byte was written. A failure
+// (CannotWrite) leaves the earlier file whole.
+Result<void> WriteWholeFile(const QString& path, const QByteArray& bytes,
+                            Flush flush = Flush::ToDisk);
 
 }  // namespace pictavo

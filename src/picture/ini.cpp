@@ -48,8 +48,8 @@ QString IniRead(const QString& section, const QString& key, const QString& file)
     return {};
 }
 
-bool IniWrite(const QString& section, const QString& key, const QString& value, const QString& file,
-              const std::function<void()>& letEventsRun) {
+Result<void> IniWrite(const QString& section, const QString& key, const QString& value,
+                      const QString& file, const std::function<void()>& letEventsRun) {
     QList<QByteArray> lines = ReadLines(file);
     const QByteArray entry = key.toUpper().toUtf8() + '=' + value.toUtf8();
     int sectionStart = -1;
@@ -79,22 +79,14 @@ bool IniWrite(const QString& section, const QString& key, const QString& value, 
     }
     QByteArray bytes;
     for (const QByteArray& line : lines) bytes += line + "\r\n";
-    const bool ok = WriteWholeFile(file, bytes);
+    Result<void> saved = WriteWholeFile(file, bytes);
     if (letEventsRun) letEventsRun();
-    return ok;
+    return saved;
 }
 
 bool FileExists(const QString& path) {
     const QFileInfo info(path);
     return !path.isEmpty() && info.exists() && info.isFile();
-}
-
-RgbParts SplitRgb(Colour c) {
-    const int64_t v = c;
-    const int32_t blue = int32_t(v / 65536);
-    const int32_t green = int32_t((v - 65536 * int64_t(blue)) / 256);
-    const int32_t red = int32_t(v - 65536 * int64_t(blue) - 256 * int64_t(green));
-    return {red, green, blue};
 }
 
 }  // namespace pictavo

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "picture/colour.h"
+#include "picture/result.h"
 
 namespace pictavo {
 
@@ -12,18 +12,12 @@ namespace pictavo {
 // match without regard to case. Values are UTF-8 text.
 QString IniRead(const QString& section, const QString& key, const QString& file);
 // Writes the key in upper case, creating the file and the section when needed, atomically;
-// then lets pending user-interface events run. False when the file cannot be written.
-bool IniWrite(const QString& section, const QString& key, const QString& value, const QString& file,
-              const std::function<void()>& letEventsRun = {});
+// then lets pending user-interface events run. Fails (CannotWrite) when the file cannot be
+// written; it is then left as it was.
+Result<void> IniWrite(const QString& section, const QString& key, const QString& value,
+                      const QString& file, const std::function<void()>& letEventsRun = {});
 
 // True when the file's length can be read.
 bool FileExists(const QString& path);
-
-struct RgbParts {
-    int32_t red;
-    int32_t green;
-    int32_t blue;
-};
-RgbParts SplitRgb(Colour c);
 
 }  // namespace pictavo

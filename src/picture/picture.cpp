@@ -3,14 +3,13 @@
 namespace pictavo {
 
 Picture::Picture(int width, int height, std::vector<Colour> pixels, std::vector<bool> mask)
-    : mData(std::make_shared<const Data>(Data{width, height, std::move(pixels), std::move(mask)})) {
-}
+    : mData(std::make_shared<Data>(Data{width, height, std::move(pixels), std::move(mask)})) {}
 
 std::vector<Colour>* Picture::ExclusivePixels(int width, int height) {
     if (!mData || mData.use_count() != 1 || HasMask() || Width() != width || Height() != height)
         return nullptr;
     // Nobody else can observe the value, so reusing its storage keeps it immutable to them.
-    return &const_cast<Data*>(mData.get())->pixels;
+    return &mData->pixels;
 }
 
 Picture Picture::FromImage(const QImage& image) {

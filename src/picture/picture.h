@@ -46,7 +46,9 @@ private:
     };
     size_t Index(int x, int y) const { return size_t(y) * mData->width + x; }
 
-    std::shared_ptr<const Data> mData;
+    // Created writable, so that ExclusivePixels may reuse a buffer nobody else holds; every
+    // other access goes through the const members above.
+    std::shared_ptr<Data> mData;
 };
 
 }  // namespace pictavo

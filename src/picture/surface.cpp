@@ -1,14 +1,14 @@
 #include "picture/surface.h"
 
-#include "picture/atomic_write.h"
+#include "picture/bmp_codec.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QPainter>
 
 namespace pictavo {
@@ -18,8 +18,35 @@ constexpr uint32_t kOpaque = 0xFF000000;
 
 // Positions covered by an extent: o, o+1, ... for a positive one, o, o-1, ... for a negative
 // one, so that source and destination of opposite signs mirror.
-int Step(int origin, int extent, int k) {
+int64_t Step(int64_t origin, int64_t extent, int64_t k) {
     return extent >= 0 ? origin + k : origin - k;
+}
+
+struct StepRange {
+    int64_t first;
+    int64_t last;  // first > last when empty
+};
+
+// The steps k of 0..count-1 at which origin + sign * k lies in 0..size-1. Drawing visits only
+// these, so coordinates far off the surface cost nothing.
+StepRange StepsInside(int64_t origin, int sign, int64_t count, int64_t size) {
+    if (sign > 0) return {std::max<int64_t>(0, -origin), std::min(count - 1, size - 1 - origin)};
+    return {std::max<int64_t>(0, origin - (size - 1)), std::min(count - 1, origin)};
+}
+
+// The first k in first..last for which `reached` holds, `reached` being false and then true
+// along the range; last + 1 when it never holds.
+template <typename Pred>
+int64_t FirstReached(int64_t first, int64_t last, Pred reached) {
+    while (first <= last) {
+        const int64_t mid = first + (last - first) / 2;
+        if (reached(mid)) {
+            last = mid - 1;
+        } else {
+            first = mid + 1;
+        }
+    }
+    return first;
 }
 }  // namespace
 
@@ -98,24 +125,41 @@ void Surface::HLine(int x0, int x1, int y, Colour c) {
 }
 
 void Surface::DrawLine(int x1, int y1, int x2, int y2, Colour c) {
-    // Bresenham; the end point is left out, so a zero-length line draws nothing.
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    int x = x1;
-    int y = y1;
-    while (x != x2 || y != y2) {
-        Plot(x, y, c);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
+    // Bresenham, end point left out. Step i along the major axis moves the minor axis by
+    // floor((2 * minor * i + major) / (2 * major)), the offset the classic error loop reaches;
+    // computed directly, it lets the loop visit only the steps that land on the surface.
+    const int64_t adx = std::llabs(int64_t(x2) - x1);
+    const int64_t ady = std::llabs(int64_t(y2) - y1);
+    const bool xMajor = adx >= ady;
+    const int64_t major = xMajor ? adx : ady;
+    const int64_t minor = xMajor ? ady : adx;
+    const int64_t a1 = xMajor ? x1 : y1;
+    const int64_t b1 = xMajor ? y1 : x1;
+    const int aSign = (xMajor ? x1 < x2 : y1 < y2) ? 1 : -1;
+    const int bSign = (xMajor ? y1 < y2 : x1 < x2) ? 1 : -1;
+    const int64_t aSize = xMajor ? mWidth : mHeight;
+    const int64_t bSize = xMajor ? mHeight : mWidth;
+    auto offset = [&](int64_t i) {
+        return int64_t((__int128(2) * minor * i + major) / (__int128(2) * major));
+    };
+    StepRange steps = StepsInside(a1, aSign, major, aSize);
+    if (major > 0 && steps.first <= steps.last) {
+        // The minor coordinate moves one way only, so its window on the surface is one run of
+        // steps as well.
+        const int64_t lo = bSign > 0 ? -b1 : b1 - (bSize - 1);
+        const int64_t hi = bSign > 0 ? bSize - 1 - b1 : b1;
+        steps.first =
+            FirstReached(steps.first, steps.last, [&](int64_t i) { return offset(i) >= lo; });
+        steps.last =
+            FirstReached(steps.first, steps.last, [&](int64_t i) { return offset(i) > hi; }) - 1;
+        for (int64_t i = steps.first; i <= steps.last; ++i) {
+            const int a = int(a1 + aSign * i);
+            const int b = int(b1 + bSign * offset(i));
+            if (xMajor) {
+                Plot(a, b, c);
+            } else {
+                Plot(b, a, c);
+            }
         }
     }
     ++mRevision;
@@ -126,7 +170,9 @@ void Surface::DrawBox(int x1, int y1, int x2, int y2, Colour c) {
     if (y1 > y2) std::swap(y1, y2);
     HLine(x1, x2, y1, c);
     if (y2 != y1) HLine(x1, x2, y2, c);
-    for (int y = y1 + 1; y < y2; ++y) {
+    const int top = int(std::max<int64_t>(int64_t(y1) + 1, 0));
+    const int bottom = int(std::min<int64_t>(int64_t(y2) - 1, mHeight - 1));
+    for (int y = top; y <= bottom; ++y) {
         Plot(x1, y, c);
         if (x2 != x1) Plot(x2, y, c);
     }
@@ -146,7 +192,8 @@ void Surface::DrawEllipse(double cx, double cy, double r, Colour c, double aspec
     r = std::abs(r);
     const double rx = aspect < 1 ? r : r / aspect;
     const double ry = aspect < 1 ? r * aspect : r;
-    const double limit = 1e6;
+    // Far enough for any picture, near enough that the box's corners stay whole numbers.
+    const double limit = double(1 << 30);
     if (std::abs(cx) + rx > limit || std::abs(cy) + ry > limit) return;
     DrawEllipseInBox(int(std::nearbyint(cx - rx)), int(std::nearbyint(cy - ry)),
                      int(std::nearbyint(cx + rx)), int(std::nearbyint(cy + ry)), c);
@@ -158,20 +205,24 @@ void Surface::DrawEllipseInBox(int x0, int y0, int x1, int y1, Colour c) {
     // A pixel belongs to the ellipse when its centre lies inside the ellipse whose axes
     // reach the outer edges of the box's corner pixels; the outline is every inside pixel
     // with a 4-neighbour outside.
-    const double cx = (x0 + x1) / 2.0;
-    const double cy = (y0 + y1) / 2.0;
-    const double a = (x1 - x0) / 2.0 + 0.5;
-    const double b = (y1 - y0) / 2.0 + 0.5;
-    auto halfSpan = [&](int y) -> double {
-        const double t = (y - cy) / b;
+    const double cx = (double(x0) + x1) / 2.0;
+    const double cy = (double(y0) + y1) / 2.0;
+    const double a = (double(x1) - x0) / 2.0 + 0.5;
+    const double b = (double(y1) - y0) / 2.0 + 0.5;
+    auto halfSpan = [&](int64_t y) -> double {
+        const double t = (double(y) - cy) / b;
         return t * t > 1 ? -1 : a * std::sqrt(1 - t * t);
     };
-    auto span = [&](int y, int& left, int& right) {
+    // A row's run of inside pixels, its ends held to -1..width: a pixel of the surface
+    // compares with a held end as it would with the true one.
+    auto span = [&](int64_t y, int& left, int& right) {
         const double h = halfSpan(y);
         if (h < 0) return false;
-        left = int(std::ceil(cx - h - 1e-9));
-        right = int(std::floor(cx + h + 1e-9));
-        return left <= right;
+        const double l = std::ceil(cx - h - 1e-9);
+        const double r = std::floor(cx + h + 1e-9);
+        left = int(std::clamp(l, -1.0, double(mWidth)));
+        right = int(std::clamp(r, -1.0, double(mWidth)));
+        return l <= r;
     };
     const int yLo = std::max(y0, -1);
     const int yHi = std::min(y1, mHeight);
@@ -185,9 +236,9 @@ void Surface::DrawEllipseInBox(int x0, int y0, int x1, int y1, Colour c) {
         int l, r;
         if (!span(y, l, r)) continue;
         int la = 0, ra = -1, lb = 0, rb = -1;
-        const bool above = span(y - 1, la, ra);
-        const bool below = span(y + 1, lb, rb);
-        for (int x = l; x <= r; ++x) {
+        const bool above = span(int64_t(y) - 1, la, ra);
+        const bool below = span(int64_t(y) + 1, lb, rb);
+        for (int x = std::max(l, 0); x <= std::min(r, mWidth - 1); ++x) {
             const bool edge =
                 x == l || x == r || !above || !below || x < la || x > ra || x < lb || x > rb;
             if (edge) Plot(x, y, c);
@@ -227,23 +278,30 @@ void Surface::FloodFill(int x, int y, Colour regionColour) {
 void Surface::CopyScaled(const Picture& p, const std::vector<uint32_t>* self, int dx, int dy,
                          int dw, int dh, int sx, int sy, int sw, int sh) {
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
-    const int srcW = self ? mWidth : p.Width();
-    const int srcH = self ? mHeight : p.Height();
-    const int adw = std::abs(dw), adh = std::abs(dh), asw = std::abs(sw), ash = std::abs(sh);
-    std::vector<int> srcX(adw);
-    for (int k = 0; k < adw; ++k) srcX[k] = Step(sx, sw, int(int64_t(k) * asw / adw));
-    for (int j = 0; j < adh; ++j) {
-        const int ty = Step(dy, dh, j);
-        const int fy = Step(sy, sh, int(int64_t(j) * ash / adh));
-        if (ty < 0 || ty >= mHeight || fy < 0 || fy >= srcH) continue;
-        for (int k = 0; k < adw; ++k) {
-            const int tx = Step(dx, dw, k);
-            const int fx = srcX[k];
-            if (tx < 0 || tx >= mWidth || fx < 0 || fx >= srcW) continue;
-            if (self) {
-                mPixels[Index(tx, ty)] = (*self)[size_t(fy) * srcW + fx];
-            } else if (!p.Masked(fx, fy)) {
-                Put(tx, ty, p.Pixel(fx, fy));
+    const int64_t srcW = self ? mWidth : p.Width();
+    const int64_t srcH = self ? mHeight : p.Height();
+    const int64_t adw = std::llabs(int64_t(dw)), adh = std::llabs(int64_t(dh));
+    const int64_t asw = std::llabs(int64_t(sw)), ash = std::llabs(int64_t(sh));
+    // Only the destination columns and rows that land on the surface are visited.
+    const StepRange cols = StepsInside(dx, dw >= 0 ? 1 : -1, adw, mWidth);
+    const StepRange rows = StepsInside(dy, dh >= 0 ? 1 : -1, adh, mHeight);
+    if (cols.first <= cols.last && rows.first <= rows.last) {
+        std::vector<int64_t> srcX(size_t(cols.last - cols.first + 1));
+        for (int64_t k = cols.first; k <= cols.last; ++k)
+            srcX[size_t(k - cols.first)] = Step(sx, sw, k * asw / adw);
+        for (int64_t j = rows.first; j <= rows.last; ++j) {
+            const int ty = int(Step(dy, dh, j));
+            const int64_t fy = Step(sy, sh, j * ash / adh);
+            if (fy < 0 || fy >= srcH) continue;
+            for (int64_t k = cols.first; k <= cols.last; ++k) {
+                const int tx = int(Step(dx, dw, k));
+                const int64_t fx = srcX[size_t(k - cols.first)];
+                if (fx < 0 || fx >= srcW) continue;
+                if (self) {
+                    mPixels[Index(tx, ty)] = (*self)[size_t(fy * srcW + fx)];
+                } else if (!p.Masked(int(fx), int(fy))) {
+                    Put(tx, ty, p.Pixel(int(fx), int(fy)));
+                }
             }
         }
     }
@@ -253,25 +311,27 @@ void Surface::CopyScaled(const Picture& p, const std::vector<uint32_t>* self, in
 void Surface::PaintPicture(const Picture& p, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
                            int sh) {
     if (p.IsEmpty()) return;
-    // The common zoomed repaint: whole rows replicated, so a large canvas stays cheap.
+    // The common zoomed repaint: whole rows replicated, so a large canvas stays cheap. It starts
+    // on the surface (a target beyond it, or a surface without pixels, goes the checked way).
     const bool plainZoom = dw > 0 && dh > 0 && sw > 0 && sh > 0 && dw % sw == 0 && dh % sh == 0 &&
-                           dw / sw == dh / sh && !p.HasMask() && dx >= 0 && dy >= 0 && sx >= 0 &&
-                           sy >= 0 && sx + sw <= p.Width() && sy + sh <= p.Height();
+                           dw / sw == dh / sh && !p.HasMask() && dx >= 0 && dy >= 0 &&
+                           dx < mWidth && dy < mHeight && sx >= 0 && sy >= 0 &&
+                           int64_t(sx) + sw <= p.Width() && int64_t(sy) + sh <= p.Height();
     if (!plainZoom) return CopyScaled(p, nullptr, dx, dy, dw, dh, sx, sy, sw, sh);
-    const int z = dw / sw;
-    for (int j = 0; j < sh; ++j) {
-        const int ty = dy + j * z;
+    const int64_t z = dw / sw;
+    const int64_t span = std::min<int64_t>(dw, mWidth - dx);
+    const int64_t cols = std::min<int64_t>(sw, (span + z - 1) / z);
+    for (int64_t j = 0; j < sh; ++j) {
+        const int64_t ty = dy + j * z;
         if (ty >= mHeight) break;
-        uint32_t* row = &mPixels[Index(0, ty)];
-        const int cols = std::min(sw, (mWidth - dx + z - 1) / z);
-        for (int k = 0; k < cols; ++k) {
-            const uint32_t v = p.Pixel(sx + k, sy + j) | kOpaque;
-            const int x0 = dx + k * z;
-            std::fill(row + x0, row + std::min(x0 + z, mWidth), v);
+        uint32_t* row = &mPixels[Index(0, int(ty))];
+        for (int64_t k = 0; k < cols; ++k) {
+            const uint32_t v = p.Pixel(int(sx + k), int(sy + j)) | kOpaque;
+            const int64_t x0 = dx + k * z;
+            std::fill(row + x0, row + std::min<int64_t>(x0 + z, mWidth), v);
         }
-        const int span = std::min(dw, mWidth - dx);
-        for (int r = 1; r < z && ty + r < mHeight; ++r)
-            std::copy_n(row + dx, span, &mPixels[Index(dx, ty + r)]);
+        for (int64_t r = 1; r < z && ty + r < mHeight; ++r)
+            std::copy_n(row + dx, span, &mPixels[Index(dx, int(ty + r))]);
     }
     ++mRevision;
 }
@@ -332,62 +392,11 @@ void Surface::PrintText(const QString& text) {
     ++mRevision;
 }
 
-Picture Surface::ReadPicture(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    return Picture::FromImage(image);
-}
-
-bool Surface::LoadPicture(const QString& path) {
-    const Picture p = ReadPicture(path);
-    if (p.IsEmpty()) return false;
-    SetPicture(p);
-    return true;
-}
-
-QByteArray Surface::EncodeBmp(const Picture& p) {
-    // A bottom-up 24-bit BMP with a 40-byte header; masked pixels are written as the
-    // transparent colour.
-    const int w = p.Width();
-    const int h = p.Height();
-    const int stride = (w * 3 + 3) & ~3;
-    const uint32_t imageSize = uint32_t(stride) * h;
-    QByteArray out;
-    out.reserve(54 + imageSize);
-    auto u16 = [&](uint32_t v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    auto u32 = [&](uint32_t v) {
-        u16(v & 0xFFFF);
-        u16(v >> 16);
-    };
-    out.append("BM");
-    u32(54 + imageSize);
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(uint32_t(w));
-    u32(uint32_t(h));
-    u16(1);
-    u16(24);
-    u32(0);
-    u32(imageSize);
-    u32(3780);
-    u32(3780);
-    u32(0);
-    u32(0);
-    for (int y = h - 1; y >= 0; --y) {
-        for (int x = 0; x < w; ++x) {
-            const Colour c = p.Masked(x, y) ? kTransparent : p.Pixel(x, y);
-            out.append(char(BlueOf(c))).append(char(GreenOf(c))).append(char(RedOf(c)));
-        }
-        for (int pad = w * 3; pad < stride; ++pad) out.append('\0');
-    }
-    return out;
-}
-
-bool Surface::SavePicture(const Picture& p, const QString& path) {
-    if (p.IsEmpty()) return false;
-    return WriteWholeFile(path, EncodeBmp(p));
+Result<void> Surface::LoadPicture(const QString& path) {
+    Result<Picture> picture = ReadPictureFile(path);
+    if (!picture) return picture.Error();
+    SetPicture(*picture);
+    return {};
 }
 
 QImage Surface::Image() const {

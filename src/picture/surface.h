@@ -3,17 +3,25 @@
 #include <cstdint>
 #include <vector>
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include "picture/colour.h"
 #include "picture/picture.h"
+#include "picture/result.h"
 
 namespace pictavo {
 
 enum class PenMode { CopyPen, Invert };
 enum class FillKind { Solid = 0, Transparent = 1 };
+
+// A surface's fill settings, FillStyle and FillColor (ScopedFill changes them for a scope).
+struct FillSettings {
+    FillKind style;
+    Colour colour;
+};
+// A new surface's fill: transparent, black.
+inline constexpr FillSettings kDefaultFill{FillKind::Transparent, kBlack};
 
 struct FontSpec {
     QString name = QStringLiteral("DejaVu Sans");
@@ -48,8 +56,8 @@ public:
     void SetAutoSize(bool on) { mAutoSize = on; }
 
     QString Tag;
-    FillKind FillStyle = FillKind::Transparent;
-    Colour FillColor = kBlack;
+    FillKind FillStyle = kDefaultFill.style;
+    Colour FillColor = kDefaultFill.colour;
     Colour ForeColor = kBlack;
     PenMode DrawMode = PenMode::CopyPen;
     FontSpec Font;
@@ -78,11 +86,9 @@ public:
     // Tells views that the image changed.
     void Refresh() { ++mRevision; }
 
-    bool LoadPicture(const QString& path);
-    static Picture ReadPicture(const QString& path);
-    // Writes a 24-bit BMP atomically: a failed save leaves the earlier file whole.
-    static bool SavePicture(const Picture& p, const QString& path);
-    static QByteArray EncodeBmp(const Picture& p);
+    // SetPicture of the picture in a file (ReadPictureFile); a failure leaves the surface as
+    // it was. Pictures are saved with SavePicture (bmp_codec.h).
+    Result<void> LoadPicture(const QString& path);
 
     // A read-only view of the image for widgets; valid until the surface changes size.
     QImage Image() const;

@@ -9,6 +9,7 @@
 #include "iconfile/recent_files.h"
 #include "picture/app_folder.h"
 #include "picture/ini.h"
+#include "shell/language_pack.h"
 
 namespace pictavo {
 
@@ -82,27 +83,39 @@ void LoadPreferences(Editor& editor) {
     Zoom(editor, int(ReadShort(QStringLiteral("zoom")).value_or(10)));
     SetRecentFiles(editor, ReadRecentPaths());
     editor.windowState = ReadWindowState();
+    // Only "1" shows the Plug-ins menu; without it the menu stays hidden.
+    const bool showPlugins =
+        IniRead(kSection, QStringLiteral("showplugins"), PreferencesPath()) == QLatin1String("1");
+    editor.menus.Find(QStringLiteral("mnuPlugins"))->visible = showPlugins;
+    editor.menus.Changed();
+    if (FileExists(LanguagePackPath())) ApplyLanguagePack(editor, LanguagePackPath());
 }
 
-bool SavePreferences(Editor& editor) {
+Result<void> SavePreferences(Editor& editor) {
     const QString file = PreferencesPath();
+    Result<void> saved;
+    // Every key is tried; the first failure is the one reported.
     auto write = [&](const QString& key, const QString& value) {
-        return IniWrite(kSection, key, value, file, [&] { editor.host.ProcessEvents(); });
+        Result<void> written =
+            IniWrite(kSection, key, value, file, [&] { editor.host.ProcessEvents(); });
+        if (saved && !written) saved = std::move(written);
     };
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     const QStringList recent = RecentFiles(editor);
-    bool ok = write(QStringLiteral("GRID"), flag(editor.mGrid));
-    ok &= write(QStringLiteral("LAYERS"), flag(editor.menus.IsChecked("mnuViewLayers")));
-    ok &= write(QStringLiteral("BRUSHES"), flag(editor.menus.IsChecked("mnuViewBrushes")));
-    ok &= write(QStringLiteral("ZOOM"), QString::number(editor.mZoom));
-    ok &= write(QStringLiteral("BACKCOLOR"), QString::number(editor.backColor));
-    ok &= write(QStringLiteral("WINDOW"), QString::number(int(editor.windowState)));
+    write(QStringLiteral("GRID"), flag(editor.mGrid));
+    write(QStringLiteral("LAYERS"), flag(editor.menus.IsChecked("mnuViewLayers")));
+    write(QStringLiteral("BRUSHES"), flag(editor.menus.IsChecked("mnuViewBrushes")));
+    write(QStringLiteral("ZOOM"), QString::number(editor.mZoom));
+    write(QStringLiteral("BACKCOLOR"), QString::number(editor.backColor));
+    write(QStringLiteral("WINDOW"), QString::number(int(editor.windowState)));
     // The placeholder of an empty list counts as one item but is not written.
-    ok &= write(QStringLiteral("RECENTCOUNT"),
-                QString::number(std::max<qsizetype>(1, recent.size())));
+    write(QStringLiteral("RECENTCOUNT"), QString::number(std::max<qsizetype>(1, recent.size())));
     for (int i = 0; i < recent.size(); ++i)
-        ok &= write(QStringLiteral("RECENT") + QString::number(i), recent[i]);
-    return ok;
+        write(QStringLiteral("RECENT") + QString::number(i), recent[i]);
+    // Any other value of SHOWPLUGINS, or none, is left in the file as it was.
+    if (editor.menus.Find(QStringLiteral("mnuPlugins"))->visible)
+        write(QStringLiteral("SHOWPLUGINS"), QStringLiteral("1"));
+    return saved;
 }
 
 }  // namespace pictavo

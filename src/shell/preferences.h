@@ -2,21 +2,24 @@
 
 #include <QString>
 
+#include "picture/result.h"
+
 namespace pictavo {
 
 class Editor;
 
 // prefs.ini in the app folder, section "Main": GRID, LAYERS, BRUSHES, ZOOM, BACKCOLOR,
-// WINDOW, RECENTCOUNT and RECENT0.. (the recent paths, top first).
+// WINDOW, RECENTCOUNT and RECENT0.. (the recent paths, top first), and SHOWPLUGINS, which
+// shows the hidden Plug-ins menu when it is 1.
 QString PreferencesPath();
 
 // Start-up: grid, editor-area colour, panels (then the editor area's layout), zoom, recent
-// list, window state. Missing or unusable values leave the defaults: grid on, both panels
-// shown, zoom 10, grey, normal window, empty recent list.
+// list, window state; then the language pack lan.lpk when it exists. Missing or unusable values
+// leave the defaults: grid on, both panels shown, zoom 10, grey, normal window, empty recent list.
 void LoadPreferences(Editor& editor);
 
-// First step of the close request: writes every key back. False when the file could not be
+// First step of the close request: writes every key back. Fails when the file could not be
 // written; the close goes on regardless.
-bool SavePreferences(Editor& editor);
+Result<void> SavePreferences(Editor& editor);
 
 }  // namespace pictavo

@@ -1,16 +1,17 @@
 #include "shell/shell.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 
+#include "brushes/brush_program.h"
 #include "colour/colour_state.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "filter/filter_menu.h"
-#include "iconfile/document_commands.h"
+#include "iconfile/document_save.h"
 #include "picture/app_folder.h"
+#include "plugins/plugin_menu.h"
 #include "shell/commands.h"
 #include "shell/preferences.h"
 #include "tools/tool_set.h"
@@ -26,15 +27,11 @@ void SetUpFirstDocument(Editor& editor) {
     doc.iconPos = QPoint(12, 0);
     doc.labelPos = QPoint(6, 36);
     editor.icons.push_back(std::move(doc));
-    editor.mLayerStore.emplace_back();
-    for (int slot = 0; slot < Editor::kSlots; ++slot) {
-        editor.picLyr[slot] = Surface(32, 32, kTransparent);
-        editor.picLyr[slot].Tag = QStringLiteral("visible");
-    }
+    for (Surface& layer : editor.picLyr) layer = Surface(32, 32, kTransparent);
     editor.picTemp = Surface(32, 32, kTransparent);
     editor.picTemp.SetAutoSize(true);
     editor.picEdit = Surface(32 * editor.mZoom, 32 * editor.mZoom, kTransparent);
-    editor.layout.picIconsMove.setHeight(2 * (Editor::kLabelHeight + 32 + 8));
+    editor.layout.picIconsMove.setHeight(2 * StripEntryHeight(32));
     editor.mCurrIcon = 0;
     editor.mLayer = 0;
     editor.canvasVisible = true;
@@ -44,6 +41,7 @@ void SetUpFirstDocument(Editor& editor) {
 
 void StartUp(Editor& editor) {
     RegisterCommands(editor);
+    InstallBrushProgram();
     // The first document is part of the window itself; the preferences then zoom its canvas.
     SetUpFirstDocument(editor);
     LoadPreferences(editor);
@@ -60,14 +58,13 @@ void StartUp(Editor& editor) {
     const QString filters = AppPath(QStringLiteral("Filters"));
     QDir().mkpath(plugins);
     QDir().mkpath(filters);
-    for (const QString& file : ListFolder(plugins, QStringLiteral("*.exe")))
-        editor.menus.AddToFamily(QStringLiteral("mnuPlugins"), QStringLiteral("mnuPluginsRun"),
-                                 file.chopped(4));
+    FillPluginMenu(editor, plugins);
     FillFilterMenu(editor, filters);
 }
 
 bool CloseRequest(Editor& editor) {
-    SavePreferences(editor);
+    // Settings that cannot be saved do not keep the program open.
+    static_cast<void>(SavePreferences(editor));
     for (int i = 0; i < int(editor.icons.size()); ++i) {
         const IconDocument& doc = editor.icons[i];
         if (doc.picIcon.Tag.isEmpty() || !doc.mModified) continue;
@@ -102,7 +99,7 @@ void OnMenuOpen(Editor& editor, const QString& menu) {
         enable({"mnuHelpTest"}, shown);
     } else if (menu == QLatin1String("mnuFilters") || menu == QLatin1String("mnuPlugins")) {
         for (MenuItem& item : editor.menus.Find(menu)->items)
-            if (item.caption != QStringLiteral("(空)")) item.enabled = shown;
+            if (item.caption != kPlaceholderCaption) item.enabled = shown;
         editor.menus.Changed();
     }
 }

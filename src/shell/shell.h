@@ -7,8 +7,9 @@ namespace pictavo {
 
 class Editor;
 
-// The load event of the main window: the first 32x32 document, colours, the canvas, the
-// Filters and Plugins folders and their menus.
+// The load event of the main window: the first 32x32 document, colours, the canvas, the brush
+// programs of tool 16, the Filters and Plugins folders and their menus. (The brush browsers
+// belong to the brushes panel, which sets them up as it is built.)
 void StartUp(Editor& editor);
 
 // The close request: asks about each modified document. Returns false when the close is

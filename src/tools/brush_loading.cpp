@@ -9,22 +9,29 @@
 
 namespace pictavo {
 
-namespace {
-// Brush programs are a few lines; anything far larger is not one, and a device file would
-// never end.
-constexpr qint64 kMaxBrushFileSize = 1 << 20;
-
-std::optional<QByteArray> ReadBrushFile(const QString& path) {
+BrushFileBytes ReadBrushFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxBrushFileSize) return std::nullopt;
+    // Only plain files: a device or a pipe would never end.
+    if (!info.isFile()) return {};
+    if (info.size() > kMaxBrushFileBytes) return {BrushRead::TooLarge, {}};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    // Read no further than the limit, should the file have grown since it was looked at.
+    QByteArray bytes = file.read(kMaxBrushFileBytes + 1);
+    if (bytes.size() > kMaxBrushFileBytes) return {BrushRead::TooLarge, {}};
+    return {BrushRead::Ok, std::move(bytes)};
 }
-}  // namespace
 
-std::optional<LoadedBrush> ParseBrushFile(const QByteArray& bytes) {
-    if (bytes.isEmpty()) return std::nullopt;
+void RefuseLargeBrushFile(Host& host, const QString& fileName) {
+    host.MessageBox(QStringLiteral("Brush file \"%1\" is too large (over %2 KB)")
+                        .arg(fileName)
+                        .arg(kMaxBrushFileBytes / 1024),
+                    QStringLiteral("Pictavo"), Buttons::Ok, MessageIcon::Warning);
+}
+
+Result<LoadedBrush> ParseBrushFile(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return Failure{FailureKind::Malformed, QStringLiteral("an empty brush file")};
     const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     const QString kind = lines.front().toLower();
     LoadedBrush brush;
@@ -38,15 +45,18 @@ std::optional<LoadedBrush> ParseBrushFile(const QByteArray& bytes) {
 void LoadCustomBrush(Editor& editor, int strip) {
     const QString filter = strip == 1 ? QStringLiteral("Custom Pens (*.ccp)|*.ccp")
                                       : QStringLiteral("Custom Boxes (*.ccb)|*.ccb");
-    // With no brush yet the dialog starts in the program's folder.
+    // With no brush yet the dialog starts in the program's folder (where Brushes/ lies), else
+    // at the file it named last.
     if (editor.mBrushData.isEmpty()) editor.brushDialogFile = AppFolder();
     const std::optional<FileChoice> choice =
-        editor.host.OpenFileDialog(QStringLiteral("打开"), filter, 1);
+        editor.host.OpenFileDialog(QStringLiteral("打开"), filter, 1, editor.brushDialogFile);
     if (choice) editor.brushDialogFile = choice->path;
     editor.mToolType = kToolCustomBrush;
-    const std::optional<QByteArray> bytes = ReadBrushFile(editor.brushDialogFile);
-    if (!bytes) return;
-    const std::optional<LoadedBrush> brush = ParseBrushFile(*bytes);
+    const BrushFileBytes file = ReadBrushFile(editor.brushDialogFile);
+    if (file.status == BrushRead::TooLarge)
+        RefuseLargeBrushFile(editor.host, QFileInfo(editor.brushDialogFile).fileName());
+    if (file.status != BrushRead::Ok) return;
+    const Result<LoadedBrush> brush = ParseBrushFile(file.bytes);
     if (!brush) return;
     editor.mBrushType = brush->type;
     editor.mBrushData = brush->data;

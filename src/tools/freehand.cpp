@@ -4,6 +4,7 @@
 
 #include "colour/colour_state.h"
 #include "document/icon_documents.h"
+#include "picture/scoped_fill.h"
 #include "tools/canvas_cells.h"
 #include "tools/paint_targets.h"
 #include "tools/tool_set.h"
@@ -62,11 +63,10 @@ void FloodFillAt(Editor& editor, int x, int y) {
     Surface& layer = editor.CurrentLayer();
     const int64_t seed = layer.GetPixel(px, py);
     if (seed >= 0) {
-        layer.FillStyle = FillKind::Solid;
-        layer.FillColor = MainColour(editor);
+        ScopedFill fill(layer, {FillKind::Solid, MainColour(editor)});
+        // The fill leaves the layer's fill settings at the defaults, whatever they were.
+        fill.RestoreTo(kDefaultFill);
         layer.FloodFill(px, py, Colour(seed));
-        layer.FillStyle = FillKind::Transparent;
-        layer.FillColor = kBlack;
     }
     ComposeLayers(editor, editor.mCurrIcon, -1);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "picture/scoped_fill.h"
 #include "tools/paint_targets.h"
 #include "tools/shape_corners.h"
 
@@ -15,8 +16,8 @@ namespace {
 class GradientRamp {
 public:
     GradientRamp(Colour from, Colour to)
-        : mCurrent{RedOf(from), GreenOf(from), BlueOf(from)},
-          mEnd{RedOf(to), GreenOf(to), BlueOf(to)} {}
+        : mCurrent{RedByte(from), GreenByte(from), BlueByte(from)},
+          mEnd{RedByte(to), GreenByte(to), BlueByte(to)} {}
 
     // Steps that reach the end value after `divisor` steps; a zero divisor keeps them 0.
     void SpreadOver(int divisor) {
@@ -130,9 +131,8 @@ void DrawGradientEllipse(Editor& editor) {
     ramp.SpreadOver(int(std::floor(outer - 1)));
     Surface& icon = editor.CurrentIcon().picIcon;
     Surface& layer = editor.CurrentLayer();
-    const FillKind iconStyle = icon.FillStyle, layerStyle = layer.FillStyle;
-    const Colour iconFill = icon.FillColor, layerFill = layer.FillColor;
-    icon.FillStyle = layer.FillStyle = FillKind::Solid;
+    const ScopedFill iconFill(icon, {FillKind::Solid, icon.FillColor});
+    const ScopedFill layerFill(layer, {FillKind::Solid, layer.FillColor});
     for (double r = outer; r >= 0; r -= 1) {
         const Colour c = ramp.Take();
         DrawOnIconAndLayer(editor, [&](Surface& s) {
@@ -141,10 +141,6 @@ void DrawGradientEllipse(Editor& editor) {
         });
         ramp.Advance();
     }
-    icon.FillStyle = iconStyle;
-    layer.FillStyle = layerStyle;
-    icon.FillColor = iconFill;
-    layer.FillColor = layerFill;
 }
 
 }  // namespace pictavo

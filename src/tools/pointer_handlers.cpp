@@ -1,13 +1,16 @@
 #include "tools/pointer_handlers.h"
 
 #include "document/icon_documents.h"
+#include "document/icon_size.h"
 #include "document/undo.h"
 #include "editor/editor.h"
 #include "tools/canvas_cells.h"
+#include "tools/custom_brush_hook.h"
 #include "tools/freehand.h"
 #include "tools/gradients.h"
 #include "tools/rubber_bands.h"
 #include "tools/shapes.h"
+#include "tools/tool_hooks.h"
 #include "tools/tool_set.h"
 
 namespace pictavo {
@@ -20,12 +23,19 @@ bool IsColourButton(int button) {
     return button == kLeft || button == kRight;
 }
 
-bool IsEditableSize(int width) {
-    return width == 16 || width == 32 || width == 48;
-}
-
 bool IsLineTool(int tool) {
     return tool == kToolLine || tool == kToolThickLine || tool == kToolThickerLine;
+}
+
+bool IsCustomBrush(const Editor& editor, int brushType) {
+    return editor.mToolType == kToolCustomBrush && editor.mBrushType == brushType;
+}
+
+// A custom brush runs with x2, y2 on the top-left corner of the cell under (x, y).
+void RunCustomBrushAt(Editor& editor, int button, int x, int y) {
+    editor.mX2 = CellOrigin(x, editor.mZoom);
+    editor.mY2 = CellOrigin(y, editor.mZoom);
+    RunCustomBrush(editor, button);
 }
 
 bool IsShapeTool(int tool) {
@@ -68,7 +78,7 @@ void EndDrag(Editor& editor) {
 void DrawShapeBand(Editor& editor, int x, int y) {
     const int tool = editor.mToolType;
     if (tool == kToolBox || tool == kToolFilledBox || tool == kToolBorderedBox ||
-        (tool == kToolCustomBrush && editor.mBrushType == kBrushBox)) {
+        IsCustomBrush(editor, kBrushBox)) {
         DrawBoxBand(editor, x, y, kBandOutline, false);
     } else if (tool == kToolGradientBoxEW || tool == kToolGradientBoxNS ||
                tool == kToolGradientBoxNESW || tool == kToolGradientBoxNWSE) {
@@ -118,7 +128,7 @@ void DrawShape(Editor& editor, int x, int y) {
 
 void CanvasMouseDown(Editor& editor, int button, int, int x, int y) {
     IconDocument& doc = editor.CurrentIcon();
-    if (!IsEditableSize(doc.picIcon.Width())) {
+    if (!IsIconSize(doc.picIcon.Width())) {
         editor.host.MessageBox(QStringLiteral("Pictavo仅仅能够编辑48x48, 32x32  16x16 格式的图标"),
                                QStringLiteral("错误"), Buttons::Ok, MessageIcon::Information);
         return;
@@ -139,6 +149,10 @@ void CanvasMouseDown(Editor& editor, int button, int, int x, int y) {
         // A release without a move draws the pressed cell, not a line to a stale end corner.
         editor.mX2 = editor.mX1 + z - 1;
         editor.mY2 = editor.mY1 + z - 1;
+    } else if (IsCustomBrush(editor, kBrushPen)) {
+        RunCustomBrushAt(editor, button, x, y);
+    } else if (const ToolHooks* hooks = FindToolHooks(tool); hooks && hooks->press) {
+        hooks->press(editor, x, y);
     }
 }
 
@@ -152,6 +166,10 @@ void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
         if (!PickColour(editor, buttons, x, y)) return;
     } else if (IsLineTool(tool)) {
         DrawLineBand(editor, x, y);
+    } else if (IsCustomBrush(editor, kBrushPen)) {
+        RunCustomBrushAt(editor, buttons, x, y);
+    } else if (const ToolHooks* hooks = FindToolHooks(tool); hooks && hooks->move) {
+        hooks->move(editor, x, y);
     } else {
         DrawShapeBand(editor, x, y);
     }
@@ -159,19 +177,27 @@ void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
 }
 
 void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
+    // Only the buttons that own a colour end a drag; another one (the middle button) released
+    // meanwhile neither draws nor ends it.
+    if (!IsColourButton(button)) return;
     const int tool = editor.mToolType;
-    if (IsShapeTool(tool)) {
+    if (const ToolHooks* hooks = FindToolHooks(tool); hooks && hooks->release) {
+        if (!hooks->release(editor, x, y)) return;
+    } else if (IsShapeTool(tool)) {
         if (!editor.mDragged) return;
         DrawShape(editor, x, y);
     } else if (editor.mButtonSlot != 0) {
         // Only a release that ends a handled press has a colour to draw with.
         if (tool == kToolFill) FloodFillAt(editor, x, y);
-        if (IsLineTool(tool) && IsColourButton(button)) DrawLineTool(editor, button);
+        if (IsLineTool(tool)) DrawLineTool(editor, button);
+        if (IsCustomBrush(editor, kBrushBox)) RunCustomBrushAt(editor, button, x, y);
     }
     EndDrag(editor);
 }
 
 void CanvasKeyDown(Editor& editor, int keyCode, int shift) {
+    if (const CanvasKeyHook hook = FindCanvasKeyHook(); hook && hook(editor, keyCode, shift))
+        return;
     if (editor.mButtonSlot != 0) editor.mKeyDown = keyCode + shift;
 }
 

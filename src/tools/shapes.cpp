@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "picture/scoped_fill.h"
 #include "tools/paint_targets.h"
 #include "tools/shape_corners.h"
 
@@ -38,13 +39,8 @@ void DrawEllipseShape(Editor& editor, bool filled, bool border) {
     const Colour main = MainColour(editor);
     if (filled) {
         DrawOnIconAndLayer(editor, [&](Surface& s) {
-            const FillKind style = s.FillStyle;
-            const Colour fill = s.FillColor;
-            s.FillStyle = FillKind::Solid;
-            s.FillColor = main;
+            const ScopedFill fill(s, {FillKind::Solid, main});
             s.DrawEllipse(cx, cy, r, main, aspect);
-            s.FillStyle = style;
-            s.FillColor = fill;
         });
     } else {
         DrawOnIconAndLayer(editor, [&](Surface& s) { s.DrawEllipse(cx, cy, r, main, aspect); });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "iconfile/icon_reader.h"
+#include "picture/bmp_codec.h"
 #include "picture/surface.h"
 
 using namespace pictavo;
@@ -54,7 +55,7 @@ protected:
         Surface picture(16, 16);
         picture.FillBox(0, 0, 15, 15, Rgb(10, 100, 200));
         picture.SetPixel(0, 0, kTransparent);
-        ASSERT_TRUE(Surface::SavePicture(picture.Snapshot(), Path("in.bmp")));
+        ASSERT_TRUE(SavePicture(picture.Snapshot(), Path("in.bmp")));
         Write("invert", "filter\r\nred=255-red(x,y)\r\ngreen=255-green(x,y)\r\nblue=255-blue(x,y)");
         Write("amount", "filter\r\n#*\r\nuser_input Amount?\r\nred=ui");
         Write("chain", "filter\r\n#*\r\nrun_filter invert\r\nblue=1");
@@ -78,7 +79,7 @@ protected:
             const auto info = ReadIconFile(Path(file));
             if (info && info->Count > 0) p = info->Pictures[0];
         } else {
-            p = Surface::ReadPicture(Path(file));
+            p = ReadPictureFile(Path(file)).ValueOr({});
         }
         return p.IsEmpty() ? 0xFFFFFFFF : p.Masked(x, y) ? kTransparent : p.Pixel(x, y);
     }

@@ -7,7 +7,7 @@ using namespace pictavo;
 
 namespace {
 int Red(const Surface& bar, int x) {
-    return RedOf(Colour(bar.GetPixel(x, 0)));
+    return RedByte(Colour(bar.GetPixel(x, 0)));
 }
 }  // namespace
 

@@ -42,7 +42,7 @@ TEST_F(Documents, CompositingLetsTransparentPixelsOfUpperLayersThrough) {
     EXPECT_EQ(icon.GetPixel(5, 5), kTransparent);
     EXPECT_EQ(e.picEdit.GetPixel(15, 15), kBlue);  // cell (1, 1) inside its grid lines
 
-    e.picLyr[0].Tag = "invisible";
+    e.layerVisibility[0] = LayerVisibility::Invisible;
     RefreshIcon(e);
     EXPECT_EQ(icon.GetPixel(2, 2), kTransparent);
     EXPECT_EQ(icon.GetPixel(1, 1), kBlue);
@@ -99,6 +99,51 @@ TEST_F(Documents, SwitchingKeepsEachDocumentsLayersAndUndoCopies) {
     EXPECT_EQ(e.mLayer, 0);
 }
 
+struct SwitchCase {
+    const char* name;
+    int target;  // the document clicked in the strip
+    int other;   // the document current before the click
+    int zoom;    // chosen while `other` is current
+    int shownZoom;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SwitchingDocuments : public EditorTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchingDocuments, SizeTheCanvasToTheSelectedIcon) {
+    const SwitchCase& c = GetParam();
+    Editor& e = editor;
+    const int target = CreateIconSlot(e, c.target);
+    e.picLyr[0].SetPixel(c.target - 1, c.target - 1, kRed);
+    RefreshIcon(e);
+    CreateIconSlot(e, c.other);
+    Zoom(e, c.zoom);
+    SelectIcon(e, target);
+    const int side = c.shownZoom * c.target;
+    EXPECT_EQ(e.mZoom, c.shownZoom);
+    EXPECT_EQ(e.picEdit.Width(), side);
+    EXPECT_EQ(e.picEdit.Height(), side);
+    EXPECT_TRUE(e.menus.IsChecked(IndexedName("mnuViewZoomSize", c.shownZoom)));
+    EXPECT_EQ(e.layout.picEdit.size(), QSize(side, side));
+    // The scroll bars reach the whole canvas when it is wider than the room beside the panels.
+    const int room =
+        e.layout.picBack.width() - MainLayout::kScrollBarSize - MainLayout::kPanelWidth;
+    EXPECT_EQ(e.layout.hsEdit.maximum<0, side> room);
+    // The middle of the bottom-right cell shows the icon's bottom-right pixel.
+    const int middle = side - c.shownZoom / 2 - 1;
+    EXPECT_EQ(e.picEdit.GetPixel(middle, middle), kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SwitchingDocuments,
+                         ::testing::Values(SwitchCase{"From16To32", 32, 16, 10, 10},
+                                           SwitchCase{"From32To16", 16, 32, 10, 10},
+                                           SwitchCase{"From16To48", 48, 16, 10, 10},
+                                           SwitchCase{"From16At2000PercentTo48", 48, 16, 20, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Documents, LayerStoreGrowsPastThirtyTwoDocuments) {
     Editor& e = editor;
     for (int i = 0; i < 40; ++i) {
@@ -107,7 +152,7 @@ TEST_F(Documents, LayerStoreGrowsPastThirtyTwoDocuments) {
     }
     SelectIcon(e, 33);
     EXPECT_EQ(e.picLyr[0].GetPixel(0, 0), Rgb(32, 1, 2));
-    EXPECT_EQ(e.mLayerStore.size(), 41u);
+    EXPECT_EQ(e.icons.size(), 41u);
 }
 
 TEST(DisplayNames, FileTitleAndShortName) {

@@ -72,7 +72,7 @@ TEST_F(Layers, FlattenTakesHiddenLayersAndLeavesCanvasUntilNextRefresh) {
     editor.picLyr[0].SetPixel(1, 1, kRed);
     editor.picLyr[1].SetPixel(1, 1, kTransparent);  // does not cover layer 0
     editor.picLyr[3].SetPixel(2, 2, kBlue);
-    editor.picLyr[3].Tag = QStringLiteral("invisible");
+    editor.layerVisibility[3] = LayerVisibility::Invisible;
     editor.mLayer = 2;
     const Colour canvasBefore = Colour(editor.picEdit.GetPixel(25, 25));
     Run(LayerCommand::Flatten);
@@ -83,15 +83,15 @@ TEST_F(Layers, FlattenTakesHiddenLayersAndLeavesCanvasUntilNextRefresh) {
     EXPECT_EQ(editor.picEdit.GetPixel(25, 25), canvasBefore);
     EXPECT_EQ(editor.mLayer, 2);
     EXPECT_TRUE(Modified());
-    editor.picLyr[3].Tag = QStringLiteral("visible");
+    editor.layerVisibility[3] = LayerVisibility::Visible;
     RefreshIcon(editor);
     EXPECT_EQ(Icon(2, 2), kBlue);
     EXPECT_EQ(editor.picEdit.GetPixel(25, 25), kBlue);
 }
 
-TEST_F(Layers, MovingOntoHiddenSlotHidesContentWhileTagsAndUndoCopiesStay) {
+TEST_F(Layers, MovingOntoHiddenSlotHidesContentWhileVisibilityAndUndoCopiesStay) {
     editor.picLyr[1].SetPixel(0, 0, kGreen);
-    editor.picLyr[1].Tag = QStringLiteral("invisible");
+    editor.layerVisibility[1] = LayerVisibility::Invisible;
     editor.picLyr[2].SetPixel(3, 3, kRed);
     editor.picLyr[6].SetPixel(5, 5, kBlue);
     editor.picLyr[6].Commit();
@@ -100,8 +100,8 @@ TEST_F(Layers, MovingOntoHiddenSlotHidesContentWhileTagsAndUndoCopiesStay) {
     EXPECT_EQ(editor.mLayer, 1);
     EXPECT_EQ(Layer(1, 3, 3), kRed);
     EXPECT_EQ(Layer(2, 0, 0), kGreen);
-    EXPECT_EQ(editor.picLyr[1].Tag, QStringLiteral("invisible"));
-    EXPECT_EQ(editor.picLyr[2].Tag, QStringLiteral("visible"));
+    EXPECT_EQ(editor.layerVisibility[1], LayerVisibility::Invisible);
+    EXPECT_EQ(editor.layerVisibility[2], LayerVisibility::Visible);
     EXPECT_EQ(Layer(6, 5, 5), kBlue);
     EXPECT_EQ(Icon(3, 3), kTransparent);
     EXPECT_EQ(Icon(0, 0), kGreen);
@@ -132,13 +132,13 @@ TEST_F(Layers, ClearAsksAndNoLeavesTheLayer) {
     EXPECT_TRUE(Modified());
 }
 
-TEST_F(Layers, ShowHideTogglesTagAndRecomposesWithoutMarkingModified) {
+TEST_F(Layers, ShowHideTogglesVisibilityAndRecomposesWithoutMarkingModified) {
     editor.picLyr[0].SetPixel(1, 1, kRed);
     Run(LayerCommand::ShowHide);
-    EXPECT_EQ(editor.picLyr[0].Tag, QStringLiteral("invisible"));
+    EXPECT_EQ(editor.layerVisibility[0], LayerVisibility::Invisible);
     EXPECT_EQ(Icon(1, 1), kTransparent);
     Run(LayerCommand::ShowHide);
-    EXPECT_EQ(editor.picLyr[0].Tag, QStringLiteral("visible"));
+    EXPECT_EQ(editor.layerVisibility[0], LayerVisibility::Visible);
     EXPECT_EQ(Icon(1, 1), kRed);
     EXPECT_FALSE(Modified());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "picture/bmp_codec.h"
 #include "picture/surface.h"
 
 using namespace pictavo;
@@ -131,6 +132,61 @@ TEST(Surface, MirrorCopyWithNegativeExtentReversesColumns) {
     EXPECT_EQ(v.GetPixel(0, 3), Rgb(0, 0, 0));
 }
 
+TEST(Surface, PaintingBeyondTheSurfaceOrOntoNoPixelsChangesNothing) {
+    const Picture p(2, 2, {kBlack, kWhite, kWhite, kBlack});
+    struct Case {
+        int width, height, dx, dy;
+    } cases[] = {{6, 6, 6, 0}, {6, 6, 100, 5}, {6, 6, 0, 6}, {0, 5, 0, 0}, {5, 0, 0, 0}};
+    for (const Case& c : cases) {
+        Surface s(c.width, c.height);
+        const Picture before = s.Snapshot();
+        s.PaintPicture(p, c.dx, c.dy, 4, 4, 0, 0, 2, 2);  // a whole factor: the row-copy path
+        EXPECT_EQ(s.Snapshot().Pixels(), before.Pixels()) << c.width << "x" << c.height;
+    }
+}
+
+// Far coordinates cost nothing more and draw what the same shape draws on the surface.
+TEST(Surface, FarCoordinatesDrawWhatLandsOnTheSurface) {
+    constexpr int kFar = 1'000'000'000;
+    struct Case {
+        const char* name;
+        void (*far)(Surface&);
+        void (*near)(Surface&);
+    } cases[] = {
+        {"Diagonal", [](Surface& s) { s.DrawLine(0, 0, kFar, kFar, kBlack); },
+         [](Surface& s) { s.DrawLine(0, 0, 16, 16, kBlack); }},
+        {"ShallowSlope", [](Surface& s) { s.DrawLine(0, 0, kFar, kFar / 2, kBlack); },
+         [](Surface& s) { s.DrawLine(0, 0, 32, 16, kBlack); }},
+        {"BackwardsFromFarAway", [](Surface& s) { s.DrawLine(kFar, kFar / 2, 0, 0, kBlack); },
+         [](Surface& s) { s.DrawLine(32, 16, 0, 0, kBlack); }},
+        {"RowThrough", [](Surface& s) { s.DrawLine(-kFar, 5, kFar, 5, kBlack); },
+         [](Surface& s) { s.FillBox(0, 5, 15, 5, kBlack); }},
+        {"ColumnThrough", [](Surface& s) { s.DrawLine(3, kFar, 3, -kFar, kBlack); },
+         [](Surface& s) { s.FillBox(3, 0, 3, 15, kBlack); }},
+        {"BoxCorner", [](Surface& s) { s.DrawBox(-kFar, -kFar, 5, 5, kBlack); },
+         [](Surface& s) { s.DrawBox(-1, -1, 5, 5, kBlack); }},
+        {"FilledEllipseAround",
+         [](Surface& s) {
+             s.FillStyle = FillKind::Solid;
+             s.FillColor = kWhite;
+             s.DrawEllipseInBox(-kFar, -kFar, kFar, kFar, kBlack);
+         },
+         [](Surface& s) { s.FillBox(0, 0, 15, 15, kWhite); }},
+        {"ScaledPicture",
+         [](Surface& s) {
+             const Picture p(2, 2, {kBlack, kWhite, kWhite, kWhite}, {false, false, false, true});
+             s.PaintPicture(p, 0, 0, kFar, kFar, 0, 0, 2, 2);
+         },
+         [](Surface& s) { s.FillBox(0, 0, 15, 15, kBlack); }},
+    };
+    for (const Case& c : cases) {
+        Surface far(16, 16), near(16, 16);
+        c.far(far);
+        c.near(near);
+        EXPECT_EQ(far.Snapshot().Pixels(), near.Snapshot().Pixels()) << c.name;
+    }
+}
+
 struct EllipseCase {
     int x0, y0, x1, y1;
 };
@@ -216,8 +272,8 @@ TEST(Surface, SavedBitmapReadsBackPixelForPixel) {
     s.SetPixel(1, 1, Rgb(1, 2, 3));
     s.SetPixel(4, 2, kWhite);
     const QString path = QString::fromUtf8(testing::TempDir().c_str()) + "/surface.bmp";
-    ASSERT_TRUE(Surface::SavePicture(s.Snapshot(), path));
-    const Picture back = Surface::ReadPicture(path);
+    ASSERT_TRUE(SavePicture(s.Snapshot(), path));
+    const Picture back = ReadPictureFile(path).ValueOr({});
     ASSERT_EQ(back.Width(), 5);
     EXPECT_EQ(back.Pixels(), s.Snapshot().Pixels());
 }

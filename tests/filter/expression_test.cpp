@@ -107,8 +107,23 @@ TEST(Expression, DeepOrHostileTextEndsWithoutCrashing) {
     EXPECT_EQ(EvalExpression(QString(50000, u'(')).failure, EvalFailure::TooDeep);
     EXPECT_DOUBLE_EQ(EvalExpression(QString(150, u'(') + u'7' + QString(150, u')')).value, 7);
     EXPECT_TRUE(EvalExpression(QString(70000, u'+') + u'1').Ok());
-    for (const char* text : {"<", ">>", "=(", "rgb(", "red(,", ",", "$!&@", "((((", "))))"})
-        EXPECT_NO_FATAL_FAILURE(EvalExpression(QString::fromLatin1(text))) << text;
+    // Stray operators alone and unclosed parentheses have the value 0; the rest fail by kind.
+    const std::pair<const char*, EvalFailure> fragments[] = {
+        {"<", EvalFailure::None},
+        {">>", EvalFailure::None},
+        {"((((", EvalFailure::None},
+        {"=(", EvalFailure::UndefinedOperator},
+        {"rgb(", EvalFailure::ShortRgb},
+        {"red(,", EvalFailure::ShortPixelRead},
+        {",", EvalFailure::WordInArithmetic},
+        {"$!&@", EvalFailure::WordInArithmetic},
+        {"))))", EvalFailure::WordInArithmetic},
+    };
+    for (const auto& [text, failure] : fragments) {
+        const EvalResult result = EvalExpression(QString::fromLatin1(text));
+        EXPECT_EQ(result.failure, failure) << text;
+        EXPECT_EQ(result.value, 0) << text;
+    }
 }
 
 TEST(Expression, RndVariesWithinItsArgument) {

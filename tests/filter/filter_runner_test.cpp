@@ -101,7 +101,7 @@ TEST_F(FilterRunnerTest, UpperLayerReadsLayersUpToItselfOnly) {
     Layer(2).SetPixel(3, 3, kWhite);
     Layer(3).SetPixel(4, 3, kWhite);  // above the current layer
     editor.mLayer = 2;
-    Run(QStringLiteral("shift"));
+    static_cast<void>(Run(QStringLiteral("shift")));
     EXPECT_EQ(At(3, 3), kBlack);
     EXPECT_EQ(At(4, 3), kTransparent);
 }
@@ -126,8 +126,8 @@ TEST_F(FilterRunnerTest, SectionIsTheFirstHeaderForTheSizeOrStar) {
         StartUp(fresh);
         if (c.size != 32) CreateIconSlot(fresh, c.size);
         fresh.picLyr[0].SetPixel(0, 0, kBlack);
-        RunFilter(fresh, Folder(), QStringLiteral("section"));
-        EXPECT_EQ(RedOf(Colour(fresh.picLyr[0].GetPixel(0, 0))), c.red)
+        static_cast<void>(RunFilter(fresh, Folder(), QStringLiteral("section")));
+        EXPECT_EQ(RedByte(Colour(fresh.picLyr[0].GetPixel(0, 0))), c.red)
             << c.size << " " << *(c.lines.begin() + 1);
     }
 }
@@ -159,7 +159,7 @@ TEST_F(FilterRunnerTest, DirectivesChooseThePixels) {
         StartUp(fresh);
         CreateIconSlot(fresh, 16);
         fresh.picLyr[0].FillBox(0, 0, 15, 15, kBlack);
-        RunFilter(fresh, Folder(), QStringLiteral("range"));
+        static_cast<void>(RunFilter(fresh, Folder(), QStringLiteral("range")));
         QString columns;
         for (int x = 0; x < 10; ++x)
             columns += fresh.picLyr[0].GetPixel(x, 0) == kBlack ? '.' : '#';
@@ -216,7 +216,7 @@ TEST_F(FilterRunnerTest, UserInputAsksWithItsPrompt) {
     Write("ask", {"filter", "#*", "user_input How much? ", "red=ui"});
     Start();
     host.inputs.push_back(QStringLiteral("12"));
-    Run(QStringLiteral("ask"));
+    static_cast<void>(Run(QStringLiteral("ask")));
     ASSERT_EQ(host.PromptsOf("input").size(), 1u);
     EXPECT_EQ(host.PromptsOf("input")[0].text, "How much? ");
     EXPECT_EQ(host.PromptsOf("input")[0].title, "User Input");
@@ -293,7 +293,7 @@ TEST_F(FilterRunnerTest, ChainsRunFirstAndNeverRestartARunningFilter) {
     Write("self", {"filter", "#*", "run_filter self", "red=red(x,y)+100"});
     Start(32, Rgb(0, 1, 1));
     EXPECT_EQ(Run(QStringLiteral("a")).outcome, FilterOutcome::Done);
-    EXPECT_EQ(RedOf(At(0, 0)), 111);
+    EXPECT_EQ(RedByte(At(0, 0)), 111);
     EXPECT_EQ(host.PromptsOf("progress").size(), 3u);
 }
 

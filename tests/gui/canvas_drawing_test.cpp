@@ -4,6 +4,7 @@
 
 #include "document/ui/canvas_widget.h"
 #include "gui/window_fixture.h"
+#include "picture/bmp_codec.h"
 #include "picture/surface.h"
 
 namespace pictavo {
@@ -24,8 +25,8 @@ TEST_F(CanvasWidgetDrawing, LineDraggedWithTheMouseIsSavedInTheLayer) {
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at(12, 5));
 
     const QString path = home.filePath(QStringLiteral("layer.bmp"));
-    ASSERT_TRUE(Surface::SavePicture(editor.picLyr[0].Snapshot(), path));
-    const Picture saved = Surface::ReadPicture(path);
+    ASSERT_TRUE(SavePicture(editor.picLyr[0].Snapshot(), path));
+    const Picture saved = ReadPictureFile(path).ValueOr({});
     ASSERT_EQ(saved.Width(), 32);
     for (int x = 0; x < 32; ++x)
         EXPECT_EQ(saved.Pixel(x, 5), x >= 2 && x <= 12 ? kBlack : kTransparent) << x;

@@ -78,9 +78,7 @@ TEST_F(MainWindowTest, ClickOnAStripPictureSelectsItsDocument) {
 
 TEST_F(MainWindowTest, ShrinkingBelowTheMinimumSnapsBack) {
     window->resize(600, 450);
-    QTest::qWait(20);
-    EXPECT_EQ(window->size(), QSize(680, 500));
+    EXPECT_EVENTUALLY_EQ(window->size(), QSize(680, 500));
     window->resize(700, 520);
-    QTest::qWait(20);
-    EXPECT_EQ(window->size(), QSize(700, 520));
+    EXPECT_EVENTUALLY_EQ(window->size(), QSize(700, 520));
 }

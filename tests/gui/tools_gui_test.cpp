@@ -43,7 +43,7 @@ TEST_F(ToolsGui, LayerThumbnailAndLayerToolBarReachTheCore) {
     ASSERT_TRUE(showHide);
     EXPECT_EQ(showHide->toolTip(), QStringLiteral("切换图层可见"));
     QTest::mouseClick(bar->widgetForAction(showHide), Qt::LeftButton);
-    EXPECT_EQ(window->editor().picLyr[2].Tag, QStringLiteral("invisible"));
+    EXPECT_EQ(window->editor().layerVisibility[2], LayerVisibility::Invisible);
     EXPECT_TRUE(Find<QLabel>(QStringLiteral("lblLyr(2)"))->font().strikeOut());
 }
 

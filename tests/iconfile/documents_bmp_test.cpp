@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "picture/bmp_reader.h"
+#include "picture/bmp_codec.h"
 
 using namespace pictavo;
 
@@ -102,7 +102,7 @@ TEST_P(BmpFormats, CommonWritersBitmapsReadExactly) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    for (const Picture& p : {DecodeBmp(bytes), ReadPictureFile(path)}) {
+    for (const Picture& p : {DecodeBmp(bytes).ValueOr({}), ReadPictureFile(path).ValueOr({})}) {
         ASSERT_EQ(p.Width(), 3);
         ASSERT_EQ(p.Height(), 2);
         for (int i = 0; i < 6; ++i) {
@@ -113,9 +113,9 @@ TEST_P(BmpFormats, CommonWritersBitmapsReadExactly) {
             if (transparent) continue;
             const Colour c = p.Pixel(x, y);
             // 5- and 6-bit channels widen to the nearest 8-bit value.
-            EXPECT_NEAR(RedOf(c), kPixels[i][0], 4) << x << "," << y;
-            EXPECT_NEAR(GreenOf(c), kPixels[i][1], 4) << x << "," << y;
-            EXPECT_NEAR(BlueOf(c), kPixels[i][2], 4) << x << "," << y;
+            EXPECT_NEAR(RedByte(c), kPixels[i][0], 4) << x << "," << y;
+            EXPECT_NEAR(GreenByte(c), kPixels[i][1], 4) << x << "," << y;
+            EXPECT_NEAR(BlueByte(c), kPixels[i][2], 4) << x << "," << y;
         }
     }
 }
@@ -131,7 +131,7 @@ TEST(DocumentsBmp, AllZeroAlphaMeansAnUnusedChannel) {
     Format f{"x", 56, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, false};
     QByteArray bytes = BuildBmp(f);
     for (qsizetype at = bytes.size() - 4 * 3 * 2 + 3; at < bytes.size(); at += 4) bytes[at] = 0;
-    const Picture p = DecodeBmp(bytes);
+    const Picture p = DecodeBmp(bytes).ValueOr({});
     ASSERT_FALSE(p.IsEmpty());
     EXPECT_FALSE(p.HasMask());
 }
@@ -147,7 +147,7 @@ TEST(DocumentsBmp, BrokenBitmapsAreRefused) {
     QByteArray badMask = BuildBmp({"x", 56, 32, 3, {0xF0F000, 0xFF00, 0xFF, 0}, false});
     for (const QByteArray& bytes : {QByteArray(), QByteArray("BM"), good.left(good.size() - 1),
                                     zeroWidth, huge, rle, badMask})
-        EXPECT_TRUE(DecodeBmp(bytes).IsEmpty());
+        EXPECT_TRUE(DecodeBmp(bytes).ValueOr({}).IsEmpty());
 }
 
 TEST(DocumentsBmp, ImageMagickBitmapsOpen) {
@@ -167,7 +167,7 @@ TEST(DocumentsBmp, ImageMagickBitmapsOpen) {
         convert.start("convert", QStringList{"-size", "3x2", "xc:red"} + c.options +
                                      QStringList{QString(c.format) + ":" + path});
         if (!convert.waitForFinished() || convert.exitCode() != 0) GTEST_SKIP() << "no convert";
-        const Picture p = ReadPictureFile(path);
+        const Picture p = ReadPictureFile(path).ValueOr({});
         ASSERT_EQ(p.Width(), 3) << path.toStdString();
         EXPECT_EQ(p.Pixel(0, 0), Rgb(255, 0, 0));
         EXPECT_EQ(p.Masked(2, 1), c.options.contains("-alpha"));

@@ -8,8 +8,9 @@
 #include "iconfile/document_commands.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
+#include "iconfile/layered_file.h"
 #include "iconfile/recent_files.h"
-#include "picture/bmp_reader.h"
+#include "picture/bmp_codec.h"
 #include "shell/shell.h"
 
 using namespace pictavo;
@@ -201,7 +202,7 @@ TEST_F(Documents, SaveAsIconNamesTheDocumentAndBitmapLeavesItAlone) {
     EXPECT_EQ(Current().txtIcon, "Mine\r\n16x16");
     EXPECT_TRUE(Current().mModified);
     Surface bmp(16, 16);
-    bmp.SetPicture(ReadPictureFile(Path("copy.bmp")));
+    bmp.SetPicture(ReadPictureFile(Path("copy.bmp")).ValueOr({}));
     EXPECT_TRUE(SameImage(bmp, Current().picIcon));
     EXPECT_EQ(RecentFiles(e), QStringList({Path("Mine.ico"), Path("copy.bmp")}));
 }
@@ -221,7 +222,7 @@ TEST_F(Documents, SaveAsLayeredAndOpenLayeredThroughTheMenus) {
 TEST_F(Documents, OpenBitmapPutsItOnLayerZeroAndTheCanvas) {
     Surface picture(40, 20, kWhite);
     picture.SetPixel(3, 2, kBlack);
-    ASSERT_TRUE(Surface::SavePicture(picture.Snapshot(), Path("photo.bmp")));
+    ASSERT_TRUE(SavePicture(picture.Snapshot(), Path("photo.bmp")));
     Open(Path("photo.bmp"), 2);
     Editor& e = editor;
     EXPECT_EQ(Current().picIcon.Width(), 32);
@@ -362,7 +363,7 @@ TEST_F(Documents, FailingWriteKeepsTheOldFileAndAbandonsTheClose) {
 TEST_F(Documents, DropsTakeOnlyLowerCaseIcoNames) {
     Editor& e = editor;
     WriteIcon("FACE.ICO", 48);
-    Surface(8, 8).SavePicture(Surface(8, 8).Snapshot(), Path("pic.bmp"));
+    static_cast<void>(SavePicture(Surface(8, 8).Snapshot(), Path("pic.bmp")));
     const size_t before = e.icons.size();
     DropFile(e, Path("pic.bmp"));
     DropFile(e, Path("FACE.ICO"));
@@ -383,11 +384,133 @@ TEST_F(Documents, DropsTakeOnlyLowerCaseIcoNames) {
     EXPECT_EQ(RecentFiles(e).last(), path);
 }
 
+struct UndecodableDrop {
+    const char* name;
+    QByteArray (*bytes)();
+    int size;  // of the new document
+};
+
+void PrintTo(const UndecodableDrop& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndecodableDrops : public Documents, public ::testing::WithParamInterface<UndecodableDrop> {};
+
+TEST_P(UndecodableDrops, AddABlankUntitledDocumentSoSaveAsksForAName) {
+    const UndecodableDrop& c = GetParam();
+    const QString path = Path("broken.ico");
+    WriteBytes(path, c.bytes());
+    const size_t before = editor.icons.size();
+    DropFile(editor, path);
+    ASSERT_EQ(editor.icons.size(), before + 1);
+    EXPECT_EQ(Current().picIcon.Width(), c.size);
+    EXPECT_EQ(Current().picIcon.Tag, "无标题");
+    EXPECT_EQ(Current().txtIcon, IconCaption("无标题", c.size, c.size));
+    EXPECT_TRUE(Current().mOriginal.IsEmpty());
+    EXPECT_EQ(RecentFiles(editor).last(), path);
+
+    editor.RunCommand("mnuFileSave");
+    EXPECT_EQ(host.PromptsOf("save").size(), 1u);
+    EXPECT_EQ(ReadBytes(path), c.bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndecodableDrops,
+    ::testing::Values(UndecodableDrop{"PlainText", [] { return QByteArray("plain text"); }, 32},
+                      UndecodableDrop{"IconHeaderOverBrokenImage",
+                                      [] {
+                                          QByteArray bytes = EncodeIcon(IconSurface(16));
+                                          bytes.replace(22, 40, QByteArray(40, '\x7F'));
+                                          return bytes;
+                                      },
+                                      16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Documents, StripAfterCloseEndsSixtyEightPixelsBelowTheLastEntry) {
+    struct Case {
+        std::vector<int> sizes;  // opened after the start-up document
+        int close;               // index of the document closed
+        int height;              // of the strip afterwards
+    } cases[] = {
+        {{48}, 1, 68 + 68},
+        {{16}, 0, 52 + 68},
+        {{48, 16}, 2, 68 + 84 + 68},
+    };
+    for (const Case& c : cases) {
+        Editor fresh(host);
+        StartUp(fresh);
+        for (int size : c.sizes) NewIcon(fresh, size);
+        SelectIcon(fresh, c.close);
+        CloseIcon(fresh);
+        EXPECT_EQ(fresh.layout.picIconsMove.height(), c.height) << c.close;
+    }
+}
+
+TEST_F(Documents, IconsOpenWhenTheExchangeFileCannotBeWritten) {
+    ASSERT_TRUE(QDir().mkpath(AppFile("temp.ico")));  // a folder where the file would go
+    const QString path = WriteIcon("face.ico", 32);
+    Open(path);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Current().picIcon.Tag, path);
+    EXPECT_TRUE(SameImage(editor.picLyr[0], IconSurface(32)));
+
+    DropFile(editor, path);
+    EXPECT_EQ(Current().picIcon.Tag, path);
+    EXPECT_TRUE(SameImage(editor.picLyr[0], IconSurface(32)));
+}
+
+struct OversizedCase {
+    const char* name;
+    int filterIndex;  // 0: dropped onto the canvas
+    qint64 size;
+    int documentsAdded;
+    const char* message;  // "" when none
+};
+
+void PrintTo(const OversizedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OversizedFiles : public Documents, public ::testing::WithParamInterface<OversizedCase> {};
+
+TEST_P(OversizedFiles, AreRefusedAsUnreadable) {
+    const OversizedCase& c = GetParam();
+    const QByteArray content = c.filterIndex == 2   ? EncodeBmp(IconSurface(32).Snapshot())
+                               : c.filterIndex == 5 ? EncodeLayered(editor, editor.mCurrIcon)
+                                                    : EncodeIcon(IconSurface(32));
+    const QString path = Path("big.ico");
+    WriteBytes(path, content);
+    QFile file(path);
+    ASSERT_TRUE(file.resize(c.size));  // a sparse tail of zero bytes
+    const size_t before = editor.icons.size();
+    if (c.filterIndex == 0) {
+        DropFile(editor, path);
+    } else {
+        Open(path, c.filterIndex);
+    }
+    EXPECT_EQ(editor.icons.size(), before + c.documentsAdded);
+    EXPECT_EQ(LastMessage().text, c.message);
+    if (c.filterIndex == 0) {
+        EXPECT_EQ(Current().picIcon.Tag, "无标题");
+    }
+}
+
+constexpr qint64 k64MiB = qint64(64) << 20;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OversizedFiles,
+    ::testing::Values(OversizedCase{"IconOf64MiBOpens", 1, k64MiB, 1, ""},
+                      OversizedCase{"IconOver64MiB", 1, k64MiB + 1, 0, "图标文件无法被加载。"},
+                      OversizedCase{"BitmapOver64MiB", 2, k64MiB + 1, 0, "图像文件无法被加载。"},
+                      OversizedCase{"LayeredOver64MiB", 5, k64MiB + 1, 0, ""},
+                      OversizedCase{"DroppedIconOver64MiB", 0, k64MiB + 1, 1, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Documents, NamedFilesOpenByTheirExtensionInAnyCase) {
     Editor& e = editor;
     const QString icon = WriteIcon("FACE.ICO", 48);
     Surface picture(8, 8, kWhite);
-    ASSERT_TRUE(Surface::SavePicture(picture.Snapshot(), Path("pic.bmp")));
+    ASSERT_TRUE(SavePicture(picture.Snapshot(), Path("pic.bmp")));
     PaintLayers();
     ChooseFile(Path("layers.cci"), 3);
     e.RunCommand("mnuFileSaveAs");

@@ -32,7 +32,7 @@ TEST(IconDecoder, OneBitRowsRunBottomUpWithMostSignificantBitFirst) {
     d.mask =
         Hex("40000000"
             "00000000");  // bottom row: second pixel masked
-    const Picture p = DecodeIconImage(d.Bytes());
+    const Picture p = DecodeIconImage(d.Bytes()).ValueOr({});
     ASSERT_EQ(p.Width(), 8);
     ASSERT_EQ(p.Height(), 2);
     EXPECT_EQ(p.Pixel(0, 1), Rgb(0x40, 0x80, 0xFF));
@@ -52,7 +52,7 @@ TEST(IconDecoder, IndicesPastAShortPaletteAreBlack) {
     d.palette = Hex("0000FF00");  // red only
     d.bits = Hex("0F000000");     // index 0, then index 15
     d.mask = MaskRows("00000000", 1);
-    const Picture p = DecodeIconImage(d.Bytes());
+    const Picture p = DecodeIconImage(d.Bytes()).ValueOr({});
     ASSERT_FALSE(p.IsEmpty());
     EXPECT_EQ(p.Pixel(0, 0), Rgb(255, 0, 0));
     EXPECT_EQ(p.Pixel(1, 0), kBlack);
@@ -68,7 +68,7 @@ TEST(IconDecoder, SixteenBitPixelsAreFiveFiveFive) {
         Hex("007C"
             "FF7F");  // red 31; white
     d.mask = MaskRows("00000000", 1);
-    const Picture p = DecodeIconImage(d.Bytes());
+    const Picture p = DecodeIconImage(d.Bytes()).ValueOr({});
     ASSERT_FALSE(p.IsEmpty());
     EXPECT_EQ(p.Pixel(0, 0), Rgb(255, 0, 0));
     EXPECT_EQ(p.Pixel(1, 0), kWhite);
@@ -83,7 +83,7 @@ TEST(IconDecoder, TableAnnouncedAboveEightBitsIsSkipped) {
     d.palette = Hex("1111111122222222");
     d.bits = Hex("03020100");  // blue 3, green 2, red 1, padding
     d.mask = MaskRows("00000000", 1);
-    EXPECT_EQ(DecodeIconImage(d.Bytes()).Pixel(0, 0), Rgb(1, 2, 3));
+    EXPECT_EQ(DecodeIconImage(d.Bytes()).ValueOr({}).Pixel(0, 0), Rgb(1, 2, 3));
 }
 
 TEST(IconDecoder, ThirtyTwoBitAlphaBelow128IsMaskedAndOtherPixelsKeepTheirColour) {
@@ -97,7 +97,7 @@ TEST(IconDecoder, ThirtyTwoBitAlphaBelow128IsMaskedAndOtherPixelsKeepTheirColour
             "10203080"
             "102030FF");
     d.mask = MaskRows("F0000000", 1);  // ignored: the image has alpha
-    const Picture p = DecodeIconImage(d.Bytes());
+    const Picture p = DecodeIconImage(d.Bytes()).ValueOr({});
     ASSERT_FALSE(p.IsEmpty());
     EXPECT_TRUE(p.Masked(0, 0));
     EXPECT_TRUE(p.Masked(1, 0));
@@ -115,12 +115,12 @@ TEST(IconDecoder, ThirtyTwoBitWithoutAnyAlphaUsesTheMask) {
         Hex("10203000"
             "40506000");
     d.mask = MaskRows("40000000", 1);
-    const Picture p = DecodeIconImage(d.Bytes());
+    const Picture p = DecodeIconImage(d.Bytes()).ValueOr({});
     ASSERT_FALSE(p.IsEmpty());
     EXPECT_FALSE(p.Masked(0, 0));
     EXPECT_TRUE(p.Masked(1, 0));
     d.mask.clear();  // and without a mask no pixel is masked
-    EXPECT_FALSE(DecodeIconImage(d.Bytes()).HasMask());
+    EXPECT_FALSE(DecodeIconImage(d.Bytes()).ValueOr({}).HasMask());
 }
 
 TEST(IconDecoder, OddHeaderHeightTakesTheWholeHalf) {
@@ -129,7 +129,7 @@ TEST(IconDecoder, OddHeaderHeightTakesTheWholeHalf) {
     d.height = 3;
     d.bits = Hex("01020300");
     d.mask = MaskRows("00000000", 1);
-    EXPECT_EQ(DecodeIconImage(d.Bytes()).Height(), 1);
+    EXPECT_EQ(DecodeIconImage(d.Bytes()).ValueOr({}).Height(), 1);
 }
 
 TEST(IconDecoder, LargestImageIs256Square) {
@@ -140,12 +140,12 @@ TEST(IconDecoder, LargestImageIs256Square) {
     d.palette = Hex("00000000FFFFFF00");
     d.bits = QByteArray(32 * 256, '\xAA');
     d.mask = QByteArray(32 * 256, '\0');
-    const Picture p = DecodeIconImage(d.Bytes());
+    const Picture p = DecodeIconImage(d.Bytes()).ValueOr({});
     ASSERT_EQ(p.Width(), 256);
     EXPECT_EQ(p.Pixel(0, 0), kWhite);
     EXPECT_EQ(p.Pixel(1, 0), kBlack);
     d.width = 257;
     d.bits = QByteArray(36 * 256, '\xAA');
     d.mask = QByteArray(36 * 256, '\0');
-    EXPECT_TRUE(DecodeIconImage(d.Bytes()).IsEmpty());
+    EXPECT_TRUE(DecodeIconImage(d.Bytes()).ValueOr({}).IsEmpty());
 }

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QProcess>
 
-#include "iconfile/icon_bytes.h"
+#include "picture/byte_order.h"
 
 namespace pictavo::test {
 
@@ -108,7 +108,7 @@ void SavePng(const Picture& picture, const QString& path, const std::vector<uint
             const Colour c = picture.Pixel(x, y);
             const int a = alpha.empty() ? (picture.Masked(x, y) ? 0 : 255)
                                         : alpha[size_t(y) * picture.Width() + x];
-            image.setPixel(x, y, qRgba(RedOf(c), GreenOf(c), BlueOf(c), a));
+            image.setPixel(x, y, qRgba(RedByte(c), GreenByte(c), BlueByte(c), a));
         }
     }
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();

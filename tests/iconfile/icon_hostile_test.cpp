@@ -1,22 +1,27 @@
 // Hostile icon files: whatever the header, counts, offsets, sizes and the image headers claim,
 // reading gives the results the reader names (not an icon, a failure, an entry without a
-// picture) without crashing, hanging, or allocating more than the file justifies.
+// picture) without crashing or allocating more than the file justifies. Their speed is
+// measured by bench/icon_files_bench.cpp.
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 
 #include "icon_fixtures.h"
-#include "iconfile/icon_bytes.h"
 #include "iconfile/icon_decoder.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
 #include "iconfile/png_check.h"
+#include "picture/byte_order.h"
 
 using namespace pictavo;
 using namespace pictavo::test;
@@ -24,10 +29,39 @@ using namespace pictavo::test;
 namespace {
 constexpr int kHeader = 22;  // image data of a one-image file starts here
 
-int64_t PeakMemoryKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+// What a reader may allocate beyond what the process already holds.
+constexpr rlim_t kMemoryBudget = rlim_t(64) << 20;
+
+rlim_t AddressSpaceBytes() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+// Runs `work` in a child process whose address space may grow by kMemoryBudget at most, so
+// that an allocation the input does not justify fails there. True when the child ended
+// normally. Unlike the process's peak memory, this owes nothing to what earlier tests used.
+template <typename F>
+bool RunsWithinMemoryBudget(F work) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        const rlim_t limit = AddressSpaceBytes() + kMemoryBudget;
+        const rlimit budget{limit, limit};
+        if (setrlimit(RLIMIT_AS, &budget) != 0) _exit(2);
+        // The child must never return into the test program: it would run the other tests.
+        try {
+            work();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 QByteArray Patched(QByteArray bytes, int at, uint32_t value, int width = 4) {
@@ -245,16 +279,12 @@ const HostileCase kCases[] = {
 class HostileFiles : public IconFileTest, public testing::WithParamInterface<HostileCase> {};
 }  // namespace
 
-TEST_P(HostileFiles, GiveTheNamedResultQuicklyAndCheaply) {
+TEST_P(HostileFiles, GiveTheNamedResultCheaply) {
     const HostileCase& c = GetParam();
     const QString path = Path(QStringLiteral("hostile.ico"));
     WriteBytes(path, c.make());
-    const int64_t memoryBefore = PeakMemoryKb();
-    QElapsedTimer timer;
-    timer.start();
+    ASSERT_TRUE(RunsWithinMemoryBudget([&] { (void)ReadIconFile(path); }));
     const auto info = ReadIconFile(path);
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_LT(PeakMemoryKb() - memoryBefore, 64 * 1024);
     switch (c.outcome) {
         case Outcome::NotIcon:
             ASSERT_TRUE(info);
@@ -287,21 +317,21 @@ TEST(HostilePng, EveryCorruptedChunkLengthIsRefusedOrHarmless) {
     ASSERT_TRUE(CheckPng(good));
     const std::vector<int> lengths = ChunkLengthOffsets(good);
     ASSERT_GE(lengths.size(), 4u);
-    const int64_t memoryBefore = PeakMemoryKb();
-    QElapsedTimer timer;
-    timer.start();
+    std::vector<QByteArray> spoiled;
     for (int at : lengths) {
         for (int byte = 0; byte < 4; ++byte) {
             for (uint8_t value : {0x01, 0x40, 0x7F, 0x80, 0xFF}) {
                 QByteArray png = good;
                 png[at + byte] = char(uint8_t(png[at + byte]) ^ value);
+                spoiled.push_back(png);
                 EXPECT_FALSE(CheckPng(png)) << at << " " << byte << " " << int(value);
-                EXPECT_TRUE(DecodeIconImage(png).IsEmpty());
             }
         }
     }
-    EXPECT_LT(timer.elapsed(), 2000);
-    EXPECT_LT(PeakMemoryKb() - memoryBefore, 64 * 1024);
+    EXPECT_TRUE(RunsWithinMemoryBudget([&] {
+        for (const QByteArray& png : spoiled) (void)DecodeIconImage(png);
+    }));
+    for (const QByteArray& png : spoiled) EXPECT_TRUE(DecodeIconImage(png).ValueOr({}).IsEmpty());
 }
 
 TEST(HostilePng, OnlyThePicturesChunksReachTheDecoder) {
@@ -313,7 +343,7 @@ TEST(HostilePng, OnlyThePicturesChunksReachTheDecoder) {
     EXPECT_FALSE(checked->stream.contains("tEXt"));
     EXPECT_TRUE(checked->stream.contains("IHDR") && checked->stream.contains("IDAT") &&
                 checked->stream.endsWith(Chunk("IEND", {})));
-    const Picture p = DecodeIconImage(good + "trailing bytes");
+    const Picture p = DecodeIconImage(good + "trailing bytes").ValueOr({});
     ASSERT_EQ(p.Width(), 32);
     EXPECT_TRUE(p.Masked(1, 1));
     EXPECT_FALSE(p.Masked(0, 0));
@@ -333,9 +363,7 @@ TEST(HostileImages, RandomlySpoiledImagesNeverHurt) {
     d.mask = QByteArray(4 * 32, '\x0F');
     images.push_back(d.Bytes());
     QRandomGenerator random(20240605);
-    const int64_t memoryBefore = PeakMemoryKb();
-    QElapsedTimer timer;
-    timer.start();
+    std::vector<QByteArray> spoiled;
     for (int round = 0; round < 3000; ++round) {
         QByteArray image = images[round % images.size()];
         const int flips = 1 + int(random.bounded(4));
@@ -345,14 +373,15 @@ TEST(HostileImages, RandomlySpoiledImagesNeverHurt) {
             image[int(random.bounded(span))] = char(random.bounded(256));
         }
         if (random.bounded(4) == 0) image.truncate(int(random.bounded(image.size())));
-        const Picture p = DecodeIconImage(image);
-        if (!p.IsEmpty()) {
-            EXPECT_LE(p.Width(), kMaxIconSide);
-            EXPECT_LE(p.Height(), kMaxIconSide);
-        }
+        spoiled.push_back(image);
     }
-    EXPECT_LT(timer.elapsed(), 10000);
-    EXPECT_LT(PeakMemoryKb() - memoryBefore, 64 * 1024);
+    // The child ends with 3 when a decoded picture is larger than any icon may be.
+    EXPECT_TRUE(RunsWithinMemoryBudget([&] {
+        for (const QByteArray& image : spoiled) {
+            const Picture p = DecodeIconImage(image).ValueOr({});
+            if (p.Width() > kMaxIconSide || p.Height() > kMaxIconSide) _exit(3);
+        }
+    }));
 }
 
 class HostileDirectories : public IconFileTest {};
@@ -364,8 +393,6 @@ TEST_F(HostileDirectories, RandomlySpoiledFilesNeverHurt) {
         Png(32, 32, false);
     QRandomGenerator random(77);
     const QString path = Path(QStringLiteral("spoiled.ico"));
-    QElapsedTimer timer;
-    timer.start();
     for (int round = 0; round < 300; ++round) {
         QByteArray bytes = good;
         for (int k = 0; k < 3; ++k) bytes[4 + int(random.bounded(60))] = char(random.bounded(256));
@@ -377,5 +404,4 @@ TEST_F(HostileDirectories, RandomlySpoiledFilesNeverHurt) {
             EXPECT_EQ(int(info->Pictures.size()), info->Count);
         }
     }
-    EXPECT_LT(timer.elapsed(), 20000);
 }

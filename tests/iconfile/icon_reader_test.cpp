@@ -5,6 +5,7 @@
 #include "icon_fixtures.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
+#include "picture/bmp_codec.h"
 #include "picture/surface.h"
 
 using namespace pictavo;
@@ -18,10 +19,10 @@ bool Corner(int x, int y) {
 class IconReader : public IconFileTest {
 protected:
     // Writes `bytes` as a file of the test folder and reads it.
-    std::optional<IconFileInfo> Read(const QByteArray& bytes, QString* failure = nullptr) {
+    Result<IconFileInfo> Read(const QByteArray& bytes) {
         const QString path = Path(QStringLiteral("in.ico"));
         WriteBytes(path, bytes);
-        return ReadIconFile(path, failure);
+        return ReadIconFile(path);
     }
 };
 
@@ -51,7 +52,7 @@ TEST_F(IconReader, CursorFileIsRefused) {
 
 TEST_F(IconReader, OtherFormatsAreNotIcons) {
     const QString bmp = Path(QStringLiteral("a.bmp"));
-    ASSERT_TRUE(Surface::SavePicture(Pattern(8, 8, 3, nullptr), bmp));
+    ASSERT_TRUE(SavePicture(Pattern(8, 8, 3, nullptr), bmp));
     const auto info = ReadIconFile(bmp);
     ASSERT_TRUE(info);
     EXPECT_FALSE(info->Valid);
@@ -130,9 +131,9 @@ TEST_F(IconReader, DirectoryEndingBeforeAnEntrysFirstThreeBytesFails) {
     const QByteArray image = EncodeIconImage(Pattern(16, 16, 3, nullptr));
     const QByteArray one = IconHeader(1, 2) + DirEntry(16, 16, 0, image.size(), 38);
     for (int keep : {0, 1, 2}) {
-        QString failure;
-        EXPECT_FALSE(Read(one + DirEntry(16, 16, 0, 0, 0).left(keep), &failure)) << keep;
-        EXPECT_EQ(failure, QStringLiteral("the directory is cut short"));
+        const Result<IconFileInfo> info = Read(one + DirEntry(16, 16, 0, 0, 0).left(keep));
+        EXPECT_FALSE(info) << keep;
+        EXPECT_EQ(info.Error().text, QStringLiteral("the directory is cut short"));
     }
 }
 
@@ -150,9 +151,9 @@ TEST_F(IconReader, MissingSizeAndOffsetBytesCountAsZero) {
 }
 
 TEST_F(IconReader, UnreadableFileFails) {
-    QString failure;
-    EXPECT_FALSE(ReadIconFile(Path(QStringLiteral("missing.ico")), &failure));
-    EXPECT_FALSE(failure.isEmpty());
+    const Result<IconFileInfo> missing = ReadIconFile(Path(QStringLiteral("missing.ico")));
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(missing.Error().text.isEmpty());
     EXPECT_FALSE(ReadIconFile(mDir.path()));  // a folder
 }
 
@@ -171,12 +172,13 @@ TEST_F(IconReader, LoadEntryPictureWritesTheOneImageFile) {
     ExpectSamePicture(info->Pictures[0], picture);
 }
 
-TEST_F(IconReader, LoadEntryPictureGivesNoPictureWhenTheFileCannotBeWritten) {
-    const auto info = Read(EncodeIcon(Pattern(16, 16, 3, nullptr)));
+TEST_F(IconReader, LoadEntryPictureDecodesAlsoWhenTheFileCannotBeWritten) {
+    const Picture picture = Pattern(16, 16, 3, nullptr);
+    const auto info = Read(EncodeIcon(picture));
     ASSERT_TRUE(info && info->Valid);
-    EXPECT_TRUE(
-        LoadEntryPicture(info->Entries[0], Path(QStringLiteral("no/such/dir/temp.ico"))).IsEmpty());
-    EXPECT_FALSE(LoadEntryPicture(info->Entries[0], TempIco()).IsEmpty());
+    const QString unwritable = Path(QStringLiteral("no/such/dir/temp.ico"));
+    ExpectSamePicture(LoadEntryPicture(info->Entries[0], unwritable).ValueOr({}), picture);
+    EXPECT_FALSE(QFile::exists(unwritable));
 }
 
 TEST_F(IconReader, MaskedPixelsTakeTheSurfacesBackColor) {
@@ -196,17 +198,17 @@ TEST_F(IconReader, MaskedPixelsTakeTheSurfacesBackColor) {
 TEST_F(IconReader, PeekIconWidth) {
     const QString ico = Path(QStringLiteral("a.ico"));
     WriteBytes(ico, EncodeIcon(Pattern(48, 48, 3, nullptr)));
-    EXPECT_EQ(PeekIconWidth(ico), 48);
+    EXPECT_EQ(PeekIconWidth(ico).ValueOr(0), 48);
     const QString bmp = Path(QStringLiteral("a.bmp"));
-    ASSERT_TRUE(Surface::SavePicture(Pattern(48, 48, 3, nullptr), bmp));
-    EXPECT_EQ(PeekIconWidth(bmp), -1);
+    ASSERT_TRUE(SavePicture(Pattern(48, 48, 3, nullptr), bmp));
+    EXPECT_EQ(PeekIconWidth(bmp).ValueOr(0), -1);
     const QString zero = Path(QStringLiteral("zero.ico"));
     WriteBytes(zero, IconHeader(1, 1) + DirEntry(0, 0, 0, 0, 0));
-    EXPECT_EQ(PeekIconWidth(zero), 256);
+    EXPECT_EQ(PeekIconWidth(zero).ValueOr(0), 256);
     const QString shortFile = Path(QStringLiteral("short.ico"));
     WriteBytes(shortFile, IconHeader(1, 1));
-    EXPECT_EQ(PeekIconWidth(shortFile), std::nullopt);
-    EXPECT_EQ(PeekIconWidth(Path(QStringLiteral("missing.ico"))), std::nullopt);
+    EXPECT_FALSE(PeekIconWidth(shortFile));
+    EXPECT_FALSE(PeekIconWidth(Path(QStringLiteral("missing.ico"))));
 }
 
 TEST_F(IconReader, DeleteFileQuietlyIgnoresMissingFiles) {
@@ -219,11 +221,12 @@ TEST_F(IconReader, DeleteFileQuietlyIgnoresMissingFiles) {
 }
 
 TEST_F(IconReader, GlobalRecordHoldsAFileUntilEmptied) {
-    auto info = Read(EncodeIconSet({{16, 16, EncodeIconImage(Pattern(16, 16, 3, nullptr))},
-                                    {32, 32, EncodeIconImage(Pattern(32, 32, 3, nullptr))}}));
-    ASSERT_TRUE(info);
-    gIconFileInfo = std::move(*info);
-    info.reset();
+    {
+        auto info = Read(EncodeIconSet({{16, 16, EncodeIconImage(Pattern(16, 16, 3, nullptr))},
+                                        {32, 32, EncodeIconImage(Pattern(32, 32, 3, nullptr))}}));
+        ASSERT_TRUE(info);
+        gIconFileInfo = std::move(*info);
+    }
     EXPECT_EQ(gIconFileInfo.Count, 2);
     EXPECT_EQ(gIconFileInfo.Entries[1].ImageData().size(), 3240);
     gIconFileInfo = {};

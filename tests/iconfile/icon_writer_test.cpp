@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "icon_fixtures.h"
-#include "iconfile/icon_bytes.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
+#include "picture/byte_order.h"
 #include "picture/surface.h"
 
 using namespace pictavo;
@@ -173,7 +173,7 @@ TEST_P(IconRoundTrip, WrittenFileReadsBackWithItsMask) {
     ASSERT_TRUE(info && info->Valid);
     ASSERT_EQ(info->Count, 1);
     EXPECT_EQ(info->Entries[0].Width, w);
-    EXPECT_EQ(PeekIconWidth(path), w);
+    EXPECT_EQ(PeekIconWidth(path).ValueOr(0), w);
     Surface back(w, w, kTransparent);
     back.SetPicture(info->Pictures[0]);
     EXPECT_EQ(back.Snapshot().Pixels(), s.Snapshot().Pixels());

@@ -3,6 +3,7 @@
 #include "document/icon_documents.h"
 #include "documents_fixture.h"
 #include "iconfile/layered_file.h"
+#include "picture/bmp_codec.h"
 
 using namespace pictavo;
 using namespace pictavo::testing;
@@ -15,7 +16,7 @@ protected:
     }
     QByteArray Bmp(int size, Colour c) {
         Surface s(size, size, c);
-        return Surface::EncodeBmp(s.Snapshot());
+        return EncodeBmp(s.Snapshot());
     }
 };
 }  // namespace
@@ -45,7 +46,7 @@ TEST_F(Layered, FileIsMagicAndFiveBitmapsJoinedByFourSeparators) {
     const QList<QByteArray> parts = SplitLayered(file);
     ASSERT_EQ(parts.size(), 5);
     for (int l = 0; l < Editor::kLayers; ++l)
-        EXPECT_EQ(parts[l], Surface::EncodeBmp(editor.picLyr[l].GetPicture()));
+        EXPECT_EQ(parts[l], EncodeBmp(editor.picLyr[l].GetPicture()));
     EXPECT_EQ(file.size(), 3 + 5 * parts[0].size() + 4 * 7);
 }
 
@@ -96,6 +97,16 @@ TEST_F(Layered, ForeignFilesSplitOnTheSeparatorBytes) {
     EXPECT_EQ(SplitLayered("CC"), QList<QByteArray>({""}));
 }
 
+TEST_F(Layered, SplittingStopsAtTheEleventhPart) {
+    // Ten parts fill the working layers and an eleventh ends the open, so no more are cut.
+    QByteArray file = "CCI";
+    for (int i = 0; i < 1000; ++i) file += (i ? "&image&" : "") + QByteArray::number(i);
+    const QList<QByteArray> parts = SplitLayered(file);
+    ASSERT_EQ(parts.size(), 11);
+    EXPECT_EQ(parts.front(), "0");
+    EXPECT_EQ(parts.back(), "10");
+}
+
 TEST_F(Layered, BrokenPartEndsWithoutTheFinalRefresh) {
     Editor& e = editor;
     const QByteArray file = "CCI" + Bmp(32, kBlack) + "&image&" + Bmp(32, kWhite) +
@@ -123,15 +134,15 @@ TEST_F(Layered, ElevenPartsEndAfterTheUndoCopies) {
 TEST_F(Layered, VisibilityIsNotStored) {
     Editor& e = editor;
     PaintLayers();
-    e.picLyr[3].Tag = "invisible";
+    e.layerVisibility[3] = LayerVisibility::Invisible;
     ASSERT_TRUE(SaveLayered(e, e.mCurrIcon, Path("hidden.cci")));
     const Surface hidden = e.picLyr[3];
-    e.picLyr[3].Tag = "visible";
-    e.picLyr[2].Tag = "invisible";
+    e.layerVisibility[3] = LayerVisibility::Visible;
+    e.layerVisibility[2] = LayerVisibility::Invisible;
     ASSERT_TRUE(OpenLayered(e, Path("hidden.cci")));
     EXPECT_TRUE(SameImage(e.picLyr[3], hidden));
-    EXPECT_EQ(e.picLyr[3].Tag, "visible");
-    EXPECT_EQ(e.picLyr[2].Tag, "invisible");
+    EXPECT_EQ(e.layerVisibility[3], LayerVisibility::Visible);
+    EXPECT_EQ(e.layerVisibility[2], LayerVisibility::Invisible);
 }
 
 TEST_F(Layered, UnreadableFileAddsNoDocument) {

@@ -9,6 +9,7 @@
 #include "icon_fixtures.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
+#include "picture/bmp_codec.h"
 #include "picture/surface.h"
 
 using namespace pictavo;
@@ -81,7 +82,7 @@ TEST_F(PictavoCli, IcoInfoPrintsWidthByteZeroAs256) {
 
 TEST_F(PictavoCli, IcoInfoExitStatuses) {
     const QString bmp = Path(QStringLiteral("a.bmp"));
-    ASSERT_TRUE(Surface::SavePicture(Pattern(4, 4, 2, nullptr), bmp));
+    ASSERT_TRUE(SavePicture(Pattern(4, 4, 2, nullptr), bmp));
     ToolResult r = Cli({QStringLiteral("ico-info"), bmp});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "invalid\n");
@@ -101,14 +102,14 @@ TEST_F(PictavoCli, IcoExtractWritesTheDecodableImagesAsDocumentsShowThem) {
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, (out + "/0.bmp\n" + out + "/2.bmp\n").toUtf8());
     EXPECT_FALSE(QFile::exists(out + "/1.bmp"));
-    const Picture first = Surface::ReadPicture(out + "/0.bmp");
+    const Picture first = ReadPictureFile(out + "/0.bmp").ValueOr({});
     ASSERT_EQ(first.Width(), 16);
     EXPECT_EQ(first.Pixel(0, 0), kTransparent);
     EXPECT_EQ(first.Pixel(4, 4), Pattern(16, 16, 4, nullptr).Pixel(4, 4));
-    EXPECT_EQ(Surface::ReadPicture(out + "/2.bmp").Width(), 48);
+    EXPECT_EQ(ReadPictureFile(out + "/2.bmp").ValueOr({}).Width(), 48);
 
     const QString bmp = Path(QStringLiteral("a.bmp"));
-    ASSERT_TRUE(Surface::SavePicture(Pattern(4, 4, 2, nullptr), bmp));
+    ASSERT_TRUE(SavePicture(Pattern(4, 4, 2, nullptr), bmp));
     const ToolResult notIcon = Cli({QStringLiteral("ico-extract"), bmp, out});
     EXPECT_EQ(notIcon.exitCode, 2);
     EXPECT_TRUE(notIcon.err.contains("not an icon file"));
@@ -120,7 +121,7 @@ TEST_F(PictavoCli, IcoPackWritesEveryInputInOrderWithItsMask) {
     // A bitmap whose transparent-coloured pixels become mask bits.
     std::vector<Colour> pixels = Pattern(16, 16, 3, nullptr).Pixels();
     pixels[0] = kTransparent;
-    ASSERT_TRUE(Surface::SavePicture(Picture(16, 16, pixels), Path(QStringLiteral("b.bmp"))));
+    ASSERT_TRUE(SavePicture(Picture(16, 16, pixels), Path(QStringLiteral("b.bmp"))));
     const Picture ico = Pattern(48, 48, 5, Corner);
     WriteBytes(Path(QStringLiteral("c.ico")),
                EncodeIconSet({{48, 48, EncodeIconImage(ico)}, {16, 16, EncodeIconImage(png)}}));

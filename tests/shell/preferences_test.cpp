@@ -27,7 +27,7 @@ protected:
         return editor;
     }
     void Write(const QString& key, const QString& value) {
-        IniWrite("Main", key, value, PreferencesPath());
+        static_cast<void>(IniWrite("Main", key, value, PreferencesPath()));
     }
     QString Read(const QString& key) { return IniRead("Main", key, PreferencesPath()); }
     QStringList RecentCaptions(Editor& e) {
@@ -96,14 +96,14 @@ TEST_F(Preferences, ChinesePathReadsBackExactly) {
     {
         auto e = Start();
         AddRecentFile(*e, path);
-        SavePreferences(*e);
+        static_cast<void>(SavePreferences(*e));
     }
     EXPECT_EQ(Read("RECENT0"), path);
     EXPECT_EQ(RecentCaptions(*Start()), QStringList({path}));
 }
 
 TEST_F(Preferences, PlaceholderOnlyWritesCountOneAndNoEntry) {
-    SavePreferences(*Start());
+    static_cast<void>(SavePreferences(*Start()));
     EXPECT_EQ(Read("recentcount"), "1");
     QFile f(PreferencesPath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -6,6 +6,7 @@
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "editor/layout.h"
+#include "picture/colour.h"
 #include "picture/ini.h"
 #include "support/editor_fixture.h"
 

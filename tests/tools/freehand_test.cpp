@@ -30,7 +30,7 @@ TEST_F(Freehand, PenPaintsOnlyReportedCellsWithTheStartingButtonsColour) {
 
 TEST_F(Freehand, HiddenLayerShowsOnTheIconOnlyWhileTheButtonIsHeld) {
     Use(1, 10);
-    editor.picLyr[1].Tag = QStringLiteral("invisible");
+    editor.layerVisibility[1] = LayerVisibility::Invisible;
     editor.mLayer = 1;
     Press(4, 4);
     EXPECT_EQ(Icon(4, 4), kBlack);

@@ -6,10 +6,10 @@ namespace {
 using Gradients = DrawingTest;
 
 int Grey(int64_t c) {
-    EXPECT_TRUE(c >= 0 && RedOf(Colour(c)) == GreenOf(Colour(c)) &&
-                GreenOf(Colour(c)) == BlueOf(Colour(c)))
+    EXPECT_TRUE(c >= 0 && RedByte(Colour(c)) == GreenByte(Colour(c)) &&
+                GreenByte(Colour(c)) == BlueByte(Colour(c)))
         << std::hex << c;
-    return RedOf(Colour(c));
+    return RedByte(Colour(c));
 }
 
 TEST_F(Gradients, NorthSouthDividesByTheReleaseRowMinusOne) {

@@ -1,5 +1,6 @@
 #include "document/icon_documents.h"
 #include "tools/drawing_fixture.h"
+#include "tools/tool_set.h"
 
 namespace pictavo {
 namespace {
@@ -67,6 +68,36 @@ TEST_F(PointerHandlers, ReleaseEndsTheDragAndMarksTheIconModified) {
     EXPECT_EQ(editor.mY1, -1);
     EXPECT_FALSE(editor.mDragged);
     EXPECT_TRUE(editor.CurrentIcon().mModified);
+}
+
+TEST_F(PointerHandlers, MiddleReleaseDrawsNothingAndKeepsTheDrag) {
+    constexpr int kMiddle = 4;
+    for (int tool :
+         {kToolFill, kToolBox, kToolFilledCircle, kToolGradientBoxEW, kToolLine, kToolThickLine}) {
+        SCOPED_TRACE(tool);
+        Editor& e = editor;
+        CreateIconSlot(e, 32);
+        Use(tool, 10);
+        Press(2, 2);
+        Move(8, 8);
+        const Picture before = e.CurrentLayer().Snapshot();
+        Release(8, 8, kMiddle);
+        EXPECT_EQ(e.CurrentLayer().Snapshot().Pixels(), before.Pixels());
+        EXPECT_EQ(e.mButtonSlot, 1);
+        EXPECT_EQ(e.mX1, 20);
+        EXPECT_FALSE(e.CurrentIcon().mModified);
+        Release(8, 8);
+        EXPECT_NE(e.CurrentLayer().Snapshot().Pixels(), before.Pixels());
+        EXPECT_TRUE(e.CurrentIcon().mModified);
+    }
+}
+
+TEST_F(PointerHandlers, RightReleaseAfterALeftPressDrawsTheLineInTheRightColour) {
+    Use(kToolLine, 10);
+    Press(2, 2);
+    Move(6, 2);
+    Release(6, 2, 2);
+    EXPECT_EQ(LayerPixels(kWhite), (PixelSet{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}));
 }
 
 TEST_F(PointerHandlers, KeysHeldDuringADragAreRecordedAndClearedOnRelease) {

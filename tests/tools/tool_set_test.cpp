@@ -139,6 +139,18 @@ TEST_F(ToolSet, LoadCellsUseTheirFiltersAndStartInTheProgramFolder) {
     EXPECT_EQ(editor.brushDialogFile, home.path());
 }
 
+TEST_F(ToolSet, BrushDialogStartsInTheProgramFolderUntilABrushIsLoaded) {
+    LoadPen({});
+    const QString path = WriteFile(QStringLiteral("p.ccp"), "draw\r\none");
+    LoadPen(path);
+    LoadPen({});
+    const auto prompts = host.PromptsOf("open");
+    ASSERT_EQ(prompts.size(), 3u);
+    EXPECT_EQ(prompts[0].text, home.path());
+    EXPECT_EQ(prompts[1].text, home.path());
+    EXPECT_EQ(prompts[2].text, path);  // the dialog keeps the name of its last use
+}
+
 TEST_F(ToolSet, BrushKindComesFromTheFirstLineInAnyCase) {
     const std::pair<QByteArray, int> cases[] = {
         {"draw\r\nline 1,1,2,2\r\n", 2},

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "colour/colour_state.h"
+#include "colour/ui/color_picker_view.h"
 #include "colour/ui/gradient_bar_view.h"
 #include "editor/editor.h"
 #include "widgets/pixel_art.h"
@@ -15,10 +16,13 @@
 namespace pictavo {
 
 namespace {
-constexpr int kBarLeft = 8;
+// The swatch control cp sits at the colour bar's left, then the bars, then the read-outs.
+constexpr QRect kPicker{0, 4, 225, 33};
+constexpr Colour kPickerBack = 0x00E0E0E0;
+constexpr int kBarLeft = 228;
 constexpr int kBarTop = 6;
 constexpr int kBarGap = 24;
-constexpr int kReadoutLeft = 272;
+constexpr int kReadoutLeft = 488;
 
 void SetColour(QWidget* w, QPalette::ColorRole role, Colour c) {
     QPalette pal = w->palette();
@@ -91,6 +95,14 @@ void ColourControls::BuildSwatches(QWidget* client) {
 }
 
 void ColourControls::BuildBarsAndReadouts(QWidget* frame1) {
+    auto* cp = new ColorPickerView(QStringLiteral("cp"), kPicker.width(), kPicker.height(),
+                                   kPickerBack, frame1);
+    cp->move(kPicker.topLeft());
+    FillDefaultPalette(cp->picker());
+    cp->onPick = [this](int button, int64_t colour) {
+        PickFromSwatchControl(mEditor, button, colour);
+        mChanged();
+    };
     for (int bar = 1; bar <= 2; ++bar) {
         auto* frame = new QFrame(frame1);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -16,8 +16,8 @@ class Editor;
 class GradientBarView;
 
 // The colour widgets: swatches picClr(1), picClr(2), the swap glyph lblSwitch and the
-// transparent swatch picTrans in the tool column; the gradient bars picClrSel(1), picClrSel(2)
-// and the read-outs txtClr(0..3) in the colour bar Frame1.
+// transparent swatch picTrans in the tool column; the swatch control cp, the gradient bars
+// picClrSel(1), picClrSel(2) and the read-outs txtClr(0..3) in the colour bar Frame1.
 class ColourControls : public QObject {
     Q_OBJECT
 public:

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "widgets/display_text.h"
+
 namespace pictavo {
 
 namespace {
@@ -80,8 +82,7 @@ void MultiIconsDialog::AddRow(int i, const ChooserRow& row, const Picture& pictu
     auto* label = Named(new QLabel(mMain), Indexed("lblIcon", i));
     Paint(label, ChooserLayout::kLabelColour);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QString text = row.caption;
-    label->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    label->setText(DisplayText(row.caption));
     label->setGeometry(row.lblIcon);
 }
 

@@ -7,6 +7,7 @@
 
 #include "pictavo_version.h"
 #include "picture/app_folder.h"
+#include "picture/app_icon_image.h"
 #include "shell/ui/app_icon.h"
 
 namespace pictavo {

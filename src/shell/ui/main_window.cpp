@@ -1,6 +1,7 @@
 #include "shell/ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include "brushes/ui/brush_panel_view.h"
 #include "colour/ui/colour_controls.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
@@ -17,11 +19,13 @@
 #include "document/ui/layer_tool_bar.h"
 #include "iconfile/document_commands.h"
 #include "iconfile/ui/multi_icons_dialog.h"
+#include "selection/ui/selection_frame_view.h"
+#include "plugins/plugin_session.h"
 #include "shell/shell.h"
 #include "shell/ui/app_icon.h"
 #include "tools/pointer_handlers.h"
-#include "tools/ui/brush_tabs.h"
 #include "tools/ui/tool_column.h"
+#include "widgets/display_text.h"
 #include "widgets/surface_view.h"
 
 namespace pictavo {
@@ -59,16 +63,12 @@ void ApplyScroll(QScrollBar* bar, const ScrollBar& model, bool negative) {
     bar->setSingleStep(model.smallChange);
     bar->setPageStep(model.largeChange);
 }
-
-QString DisplayText(const QString& text) {
-    QString out = text;
-    return out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 }  // namespace
 
 MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(AppIcon());
+    mHost.SetMainControls([this] { return MenuControls(mEditor->menus); });
     BuildAreas();
     mEditor->frmMIcons = [this] { return RunMultiIconsDialog(gIconFileInfo, this); };
     mCanvas->onDrop = [this](const QString& path) {
@@ -76,6 +76,7 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
         SyncFromModel();
     };
     StartUp(*mEditor);
+    ConnectPlugins();
     resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
@@ -121,6 +122,7 @@ void MainWindow::BuildAreas() {
     mBack = Area(QStringLiteral("picBack"), mClient, mEditor->backColor);
     mBack->installEventFilter(this);
     mCanvas = new CanvasWidget([this] { return &mEditor->picEdit; }, mBack);
+    mSelFrame = new SelectionFrameView(*mEditor, mCanvas);
     WireCanvas();
     mHScroll = new QScrollBar(Qt::Horizontal, mBack);
     mHScroll->setObjectName(QStringLiteral("hsEdit"));
@@ -224,7 +226,7 @@ void MainWindow::BuildBrushesPanel() {
     mBrushTabs->setObjectName(QStringLiteral("tabBrushes"));
     mBrushTabs->addTab(QStringLiteral("画笔"));
     mBrushTabs->addTab(QStringLiteral("画刷"));
-    mBrushTabsView = new BrushTabs(*mEditor, mBrushTabs, mBrushes, [this] { SyncFromModel(); });
+    mBrushPanel = new BrushPanelView(*mEditor, mBrushTabs, mBrushes, [this] { SyncFromModel(); });
 }
 
 void MainWindow::SyncStrip() {
@@ -275,7 +277,7 @@ void MainWindow::SyncLayersPanel() {
         mLayerViews[l]->setGeometry(8, 8 + 56 * l, s.Width(), s.Height());
         mLayerViews[l]->SyncFromModel();
         QFont f = mLayerLabels[l]->font();
-        f.setStrikeOut(s.Tag == QLatin1String("invisible"));
+        f.setStrikeOut(e.layerVisibility[l] == LayerVisibility::Invisible);
         mLayerLabels[l]->setFont(f);
         mLayerLabels[l]->adjustSize();
     }
@@ -313,9 +315,10 @@ void MainWindow::SyncFromModel() {
     SyncStrip();
     SyncLayersPanel();
     mCanvas->SyncFromModel();
+    mSelFrame->SyncFromModel();
     mToolColumn->SyncFromModel();
     mColourControls->SyncFromModel();
-    mBrushTabsView->SyncFromModel();
+    mBrushPanel->SyncFromModel();
     if (windowTitle() != mEditor->title) setWindowTitle(mEditor->title);
 }
 
@@ -347,7 +350,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::ConnectPlugins() {
+    mPlugins = std::make_unique<PluginSession>(*mEditor);
+    mPlugins->afterMessage = [this] { SyncFromModel(); };
+    // A modal dialog runs inside a handler that is not done with the model yet.
+    mPlugins->wc.SetDeliveryGate([] { return QApplication::activeModalWidget() == nullptr; });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The editor waits for a plug-in to take a message; it can close once it has.
+    if (mPlugins->wc.Sending()) {
+        event->ignore();
+        return;
+    }
     if (mClosing || CloseRequest(*mEditor)) {
         mClosing = true;
         event->accept();

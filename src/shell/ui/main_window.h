@@ -18,9 +18,11 @@ class QTabBar;
 
 namespace pictavo {
 
-class BrushTabs;
+class BrushPanelView;
 class CanvasWidget;
 class ColourControls;
+class SelectionFrameView;
+class PluginSession;
 class SurfaceView;
 class ToolColumn;
 
@@ -54,6 +56,7 @@ protected:
 private:
     void BuildAreas();
     void WireCanvas();
+    void ConnectPlugins();
     void BuildStrip();
     void BuildLayersPanel();
     void BuildBrushesPanel();
@@ -67,6 +70,7 @@ private:
 
     QtHost mHost;
     std::unique_ptr<Editor> mEditor;
+    std::unique_ptr<PluginSession> mPlugins;
     bool mClosing = false;
     uint64_t mMenuRevision = ~0ull;
     std::map<QString, QAction*> mActions;
@@ -81,6 +85,7 @@ private:
     std::vector<std::pair<SurfaceView*, QLabel*>> mStrip;
     QWidget* mBack = nullptr;
     CanvasWidget* mCanvas = nullptr;
+    SelectionFrameView* mSelFrame = nullptr;
     QScrollBar* mHScroll = nullptr;
     QScrollBar* mVScroll = nullptr;
     QPushButton* mOptEdit = nullptr;
@@ -95,7 +100,7 @@ private:
     QWidget* mFrame1 = nullptr;
     ToolColumn* mToolColumn = nullptr;
     ColourControls* mColourControls = nullptr;
-    BrushTabs* mBrushTabsView = nullptr;
+    BrushPanelView* mBrushPanel = nullptr;
 };
 
 }  // namespace pictavo

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include "colour/ui/palette_dialog.h"
 #include "shell/shell.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/main_window.h"
@@ -91,6 +92,10 @@ void MainWindow::Trigger(const QString& name) {
     }
     if (name == QLatin1String("mnuHelpAbout")) {
         ShowAbout();
+        return;
+    }
+    if (name == QLatin1String("mnuImagePal")) {
+        RunPaletteDialog(*mEditor, this);
         return;
     }
     mEditor->RunCommand(name);

@@ -8,15 +8,13 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include "widgets/display_text.h"
+#include "shell/ui/system_clipboard.h"
+#include "widgets/named_widgets.h"
+
 namespace pictavo {
 
 namespace {
-// Texts keep the Windows line breaks of the model; Qt wants plain ones.
-QString Display(const QString& text) {
-    QString out = text;
-    return out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 QMessageBox::Icon QtIcon(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Question:
@@ -65,7 +63,7 @@ QStringList QtHost::QtFilters(const QString& filter) {
 
 Answer QtHost::MessageBox(const QString& text, const QString& title, Buttons buttons,
                           MessageIcon icon) {
-    QMessageBox box(QtIcon(icon), title, Display(text), QtButtons(buttons), mParent);
+    QMessageBox box(QtIcon(icon), title, DisplayText(text), QtButtons(buttons), mParent);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;
@@ -79,11 +77,11 @@ Answer QtHost::MessageBox(const QString& text, const QString& title, Buttons but
 }
 
 std::optional<FileChoice> QtHost::OpenFileDialog(const QString& title, const QString& filter,
-                                                 int filterIndex) {
+                                                 int filterIndex, const QString& startPath) {
     const QStringList filters = QtFilters(filter);
     QString selected = filters.value(filterIndex - 1);
     const QString path =
-        QFileDialog::getOpenFileName(mParent, title, {}, filters.join(";;"), &selected);
+        QFileDialog::getOpenFileName(mParent, title, startPath, filters.join(";;"), &selected);
     return Choice(path, filters, selected);
 }
 
@@ -105,8 +103,8 @@ std::optional<Colour> QtHost::ChooseColour(Colour initial) {
 std::optional<QString> QtHost::InputBox(const QString& prompt, const QString& title,
                                         const QString& defaultText) {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(mParent, title, Display(prompt), QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(mParent, title, DisplayText(prompt),
+                                               QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return text;
 }
@@ -118,13 +116,15 @@ QString QtHost::ClipboardText() {
     return QApplication::clipboard()->text();
 }
 void QtHost::SetClipboardImage(const QImage& image) {
-    QApplication::clipboard()->setImage(image);
+    PutClipboardImage(image);
 }
 QImage QtHost::ClipboardImage() {
-    return QApplication::clipboard()->image();
+    return TakeClipboardImage();
 }
 void QtHost::ProcessEvents() {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Plug-in messages wait too: the handler that lets events run is not done with the model.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                QEventLoop::ExcludeSocketNotifiers);
 }
 
 void QtHost::ShowProgress(const QString& title, int maximum) {
@@ -145,6 +145,19 @@ void QtHost::HideProgress() {
 
 bool QtHost::StartProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments, QStringLiteral("/"));
+}
+
+NamedWindows QtHost::OpenWindows() {
+    NamedWindows windows;
+    windows.push_back(WidgetWindow(mParent, mMainControls));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = widget->windowType();
+        if (widget == mParent || widget->objectName().isEmpty() ||
+            (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+            continue;
+        windows.push_back(WidgetWindow(widget));
+    }
+    return windows;
 }
 
 }  // namespace pictavo

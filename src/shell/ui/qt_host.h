@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QPointer>
@@ -18,7 +19,7 @@ public:
     Answer MessageBox(const QString& text, const QString& title, Buttons buttons,
                       MessageIcon icon) override;
     std::optional<FileChoice> OpenFileDialog(const QString& title, const QString& filter,
-                                             int filterIndex) override;
+                                             int filterIndex, const QString& startPath) override;
     std::optional<FileChoice> SaveFileDialog(const QString& title, const QString& filter,
                                              const QString& presetName, int filterIndex) override;
     std::optional<Colour> ChooseColour(Colour initial) override;
@@ -33,6 +34,12 @@ public:
     void AdvanceProgress(int value) override;
     void HideProgress() override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
+    // The main window first, its model's controls (`SetMainControls`) before its widgets; then
+    // the other open windows and dialogs.
+    NamedWindows OpenWindows() override;
+    void SetMainControls(std::function<NamedControls()> controls) {
+        mMainControls = std::move(controls);
+    }
 
     // "Description|pattern|..." as Qt's "Description (pattern);;..." list.
     static QStringList QtFilters(const QString& filter);
@@ -40,6 +47,7 @@ public:
 private:
     QWidget* mParent;
     std::unique_ptr<QProgressDialog> mProgress;
+    std::function<NamedControls()> mMainControls;
 };
 
 }  // namespace pictavo

@@ -1,16 +1,13 @@
 #include "tools/ui/tool_column.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 #include "editor/editor.h"
 #include "tools/tool_set.h"
+#include "tools/ui/text_dialog.h"
 #include "tools/ui/tool_pictures.h"
 
 namespace pictavo {
@@ -19,22 +16,6 @@ namespace {
 constexpr int kButtonWidth = 30;
 constexpr int kButtonHeight = 26;
 constexpr int kStripTop = 4;
-
-// frmText stands here until the text tool brings its own dialog: it shows the icon it was
-// opened with.
-void ShowTextDialog(QWidget* parent, const Surface& icon) {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("frmText"));
-    dialog.setWindowTitle(QStringLiteral("文本"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* preview = new QLabel(&dialog);
-    preview->setPixmap(QPixmap::fromImage(icon.GetPicture().ToImage(icon.BackColor())));
-    layout->addWidget(preview);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.exec();
-}
 }  // namespace
 
 ToolStripView::ToolStripView(Editor& editor, int strip, std::function<void()> changed,
@@ -108,8 +89,9 @@ ToolColumn::ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra,
 void ToolColumn::Click(int position) {
     const ToolBarResult result = ClickToolBar(mEditor, position);
     mChanged();
-    if (result == ToolBarResult::OpenTextDialog)
-        ShowTextDialog(mParent->window(), mEditor.CurrentIcon().picIcon);
+    if (result != ToolBarResult::OpenTextDialog) return;
+    RunTextDialog(mEditor, mParent->window());
+    mChanged();
 }
 
 void ToolColumn::SyncFromModel() {

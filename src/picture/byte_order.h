@@ -1,6 +1,7 @@
 #pragma once
 
-// Little-endian numbers in icon files, read and appended byte by byte.
+// Little-endian numbers, as every file format of the editor stores them (icon files, BMP
+// files, the layered file): read from bytes and appended to bytes.
 
 #include <cstdint>
 
@@ -9,7 +10,8 @@
 
 namespace pictavo {
 
-// The unsigned number of `width` bytes at `at`; bytes past the end of `data` count as 0.
+// The unsigned number of `width` bytes (1 to 4) at `at`; bytes past either end of `data`
+// count as 0, so a reader that has checked its bounds and one that has not read alike.
 inline uint32_t LittleEndianAt(QByteArrayView data, int64_t at, int width) {
     uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i) {
@@ -20,6 +22,9 @@ inline uint32_t LittleEndianAt(QByteArrayView data, int64_t at, int width) {
 }
 inline uint32_t U32At(QByteArrayView data, int64_t at) {
     return LittleEndianAt(data, at, 4);
+}
+inline uint32_t U24At(QByteArrayView data, int64_t at) {
+    return LittleEndianAt(data, at, 3);
 }
 inline uint16_t U16At(QByteArrayView data, int64_t at) {
     return LittleEndianAt(data, at, 2);

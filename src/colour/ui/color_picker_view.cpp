@@ -1,0 +1,42 @@
+#include "colour/ui/color_picker_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pictavo {
+
+namespace {
+int ButtonMask(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+}  // namespace
+
+ColorPickerView::ColorPickerView(const QString& name, int width, int height, Colour backColor,
+                                 QWidget* parent)
+    : QWidget(parent), mPicker(width, height, backColor) {
+    setObjectName(name);
+    setAccessibleName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(width, height);
+}
+
+void ColorPickerView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, mPicker.surface.Image());
+}
+
+void ColorPickerView::mousePressEvent(QMouseEvent* event) {
+    Pick(ButtonMask(event->button()), event->position().toPoint());
+}
+
+void ColorPickerView::mouseMoveEvent(QMouseEvent* event) {
+    Pick(ButtonMask(event->buttons()), event->position().toPoint());
+}
+
+void ColorPickerView::Pick(int button, QPoint pos) {
+    const auto picked = mPicker.Pick(button, pos.x(), pos.y());
+    if (picked && onPick) onPick(picked->button, picked->colour);
+}
+
+}  // namespace pictavo

@@ -1,0 +1,39 @@
+#pragma once
+
+// BMP files, both ways. The writer makes what the editor saves: 24-bit, bottom-up, a 40-byte
+// header. The reader is our own decoder for uncompressed true-colour bitmaps, some of which
+// Qt's reader refuses although they are valid (Qt 6.4 refuses, for one, a 32-bit BITFIELDS
+// file with the 56-byte header that GIMP writes). It reads 16-, 24- and 32-bit images, plain or
+// with colour masks, with any info header from 40 bytes on (40, 52, 56, 108, 124), bottom-up
+// or top-down. sync: the two share the file header layout.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include "picture/picture.h"
+#include "picture/result.h"
+
+namespace pictavo {
+
+// A bottom-up 24-bit BMP with a 40-byte header; masked pixels are written as the transparent
+// colour.
+QByteArray EncodeBmp(const Picture& picture);
+
+// SavePicture: writes EncodeBmp atomically, so a failed save leaves the earlier file whole.
+// The empty picture is refused.
+Result<void> SavePicture(const Picture& picture, const QString& path);
+
+// The picture of a BMP file's bytes. Pixels whose alpha is below 128 are masked when the file
+// has an alpha mask and at least one pixel is not fully transparent (a zero alpha channel
+// everywhere means "unused").
+Result<Picture> DecodeBmp(QByteArrayView bytes);
+
+// Decodes picture bytes (BMP, ICO, CUR, JPEG, GIF): DecodeBmp for the bitmaps it reads, Qt's
+// readers for everything else.
+Result<Picture> DecodePicture(const QByteArray& bytes);
+
+// DecodePicture of a file's bytes.
+Result<Picture> ReadPictureFile(const QString& path);
+
+}  // namespace pictavo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "picture/result.h"
+
+namespace pictavo {
+
+// Icon files, layered files and pictures are read whole. A real one is a few kilobytes; a file
+// above this size is refused as unreadable, so that no file can make a read exhaust memory.
+inline constexpr qint64 kMaxPictureFileBytes = qint64(64) << 20;
+
+// The bytes of the file at `path`; a failure when it cannot be read (CannotRead) or holds more
+// than `maxBytes` bytes (TooLarge).
+Result<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes = kMaxPictureFileBytes);
+
+}  // namespace pictavo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "plugins/win_connect.h"
+
+namespace pictavo {
+
+class Editor;
+
+// The editor's side of the plug-ins: the channel wc and the mnuPluginsRun command. A session
+// with a plug-in, in order:
+// 1. The user chooses the plug-in's item; the editor starts the file with "&" + its address.
+// 2. The plug-in answers "@" + its address; the editor writes the current document to the
+//    exchange file and sends "$" + the file's path.
+// 3. The plug-in may send "+"; the editor writes each open document in turn and sends
+//    "-" + n + "-" + path after each.
+// 4. The plug-in writes its result to the same path and sends ">", "<" or "!"; it may exit at
+//    any time. The latest "@" names the one peer the editor serves.
+class PluginSession {
+public:
+    // Registers the mnuPluginsRun command, which starts plug-ins through the editor's host.
+    explicit PluginSession(Editor& editor);
+    ~PluginSession();
+    PluginSession(const PluginSession&) = delete;
+    PluginSession& operator=(const PluginSession&) = delete;
+
+    WinConnect wc;
+    // Runs after each handled message, so that views show what it changed.
+    std::function<void()> afterMessage;
+
+    // Click of mnuPluginsRun(index): starts that item's plug-in file.
+    void RunPlugin(int index);
+
+private:
+    Editor& mEditor;
+};
+
+}  // namespace pictavo

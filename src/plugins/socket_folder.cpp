@@ -1,0 +1,63 @@
+#include "plugins/socket_folder.h"
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+namespace pictavo {
+
+QString SocketFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString folder = runtime.isEmpty()
+                               ? QStringLiteral("/tmp/pictavo-") + QString::number(geteuid())
+                               : runtime + QStringLiteral("/pictavo");
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return {};
+    struct stat info {};
+    // lstat: a link is refused, never followed.
+    if (::lstat(path.constData(), &info) != 0) return {};
+    if (!S_ISDIR(info.st_mode) || info.st_uid != geteuid() || (info.st_mode & 077) != 0) return {};
+    return folder;
+}
+
+QString EndpointPath(qint32 address) {
+    if (address <= 0) return {};
+    const QString folder = SocketFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QString::number(address);
+}
+
+bool EndpointAnswers(const QString& path) {
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    const bool answers = probe.waitForConnected(kConnectWaitMs);
+    probe.abort();
+    return answers;
+}
+
+void RemoveStaleEndpoints(const QString& folder) {
+    if (folder.isEmpty()) return;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::System | QDir::Hidden)) {
+        struct stat info {};
+        const QByteArray path = QFile::encodeName(entry.filePath());
+        if (::lstat(path.constData(), &info) == 0 && S_ISSOCK(info.st_mode) &&
+            !EndpointAnswers(entry.filePath()))
+            ::unlink(path.constData());
+    }
+}
+
+bool ListenAt(QLocalServer& server, const QString& path) {
+    if (QFileInfo::exists(path)) {
+        if (EndpointAnswers(path)) return false;
+        QLocalServer::removeServer(path);
+    }
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    return server.listen(path);
+}
+
+}  // namespace pictavo

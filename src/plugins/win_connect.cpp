@@ -1,0 +1,162 @@
+#include "plugins/win_connect.h"
+
+#include <QEventLoop>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QVariant>
+#include <QtEndian>
+
+#include "plugins/socket_folder.h"
+
+namespace pictavo {
+
+namespace {
+constexpr char kAck = 0x06;
+constexpr int kHeaderBytes = 4;
+constexpr int kGateRetryMs = 50;
+constexpr int kListenAttempts = 8;
+const QString kIdleText = QStringLiteral("?");
+
+qint32 RandomAddress() {
+    return qint32(QRandomGenerator::global()->bounded(1u, 0x80000000u));
+}
+
+QByteArray Frame(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    QByteArray frame(kHeaderBytes, Qt::Uninitialized);
+    qToLittleEndian(quint32(bytes.size()), frame.data());
+    return frame + bytes;
+}
+
+// Waits, serving other events except user input, until the receiver acknowledges or the
+// connection ends without it.
+bool WaitForAcknowledgement(QLocalSocket& socket) {
+    QEventLoop loop;
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
+    if (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return socket.read(1) == QByteArray(1, kAck);
+}
+}  // namespace
+
+std::optional<qint32> ParseAddress(QStringView text) {
+    if (text.isEmpty() || text.size() > 10) return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    if (value > 0x7FFFFFFF) return std::nullopt;
+    return qint32(value);
+}
+
+WinConnect::WinConnect(QObject* parent) : QObject(parent) {
+    mStarter = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments, QStringLiteral("/"));
+    };
+    mRetry.setSingleShot(true);
+    mRetry.setInterval(kGateRetryMs);
+    connect(&mRetry, &QTimer::timeout, this, &WinConnect::DeliverWaiting);
+    Listen();
+}
+
+WinConnect::~WinConnect() = default;
+
+bool WinConnect::Listen() {
+    const QString folder = SocketFolder();
+    if (folder.isEmpty()) return false;
+    RemoveStaleEndpoints(folder);
+    for (int attempt = 0; attempt < kListenAttempts; ++attempt) {
+        const qint32 address = RandomAddress();
+        const QString path = EndpointPath(address);
+        if (path.isEmpty()) return false;
+        auto server = std::make_unique<QLocalServer>();
+        if (!ListenAt(*server, path)) continue;
+        connect(server.get(), &QLocalServer::newConnection, this, &WinConnect::Accept);
+        mServer = std::move(server);
+        mAddress = address;
+        return true;
+    }
+    return false;
+}
+
+bool WinConnect::Run(const QString& sFile, const QString& mCommand) {
+    if (mAddress == 0) return false;
+    return mStarter(sFile, {QLatin1Char('&') + QString::number(mAddress) + mCommand});
+}
+
+bool WinConnect::Send(const QString& Msg) {
+    if (mHwnd == 0) return false;
+    const qint32 peer = mHwnd;
+    const QString path = EndpointPath(peer);
+    QLocalSocket socket;
+    if (!path.isEmpty()) socket.connectToServer(path);
+    if (path.isEmpty() || !socket.waitForConnected(kConnectWaitMs)) {
+        emit WindowGone(peer);
+        return false;
+    }
+    socket.write(Frame(Msg));
+    ++mSending;
+    const bool acknowledged = WaitForAcknowledgement(socket);
+    --mSending;
+    return acknowledged;
+}
+
+void WinConnect::SetCommand(const QString& Msg) {
+    if (!Msg.startsWith(QLatin1Char('&'))) return;
+    const std::optional<qint32> peer = ParseAddress(QStringView(Msg).mid(1));
+    mHwnd = peer.value_or(0);
+    if (peer) Send(QLatin1Char('@') + QString::number(mAddress));
+}
+
+bool WinConnect::IsWinGone(qint32 address) {
+    const QString path = EndpointPath(address);
+    return !path.isEmpty() && EndpointAnswers(path);
+}
+
+void WinConnect::Accept() {
+    while (QLocalSocket* socket = mServer->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        ReadFrom(socket);
+    }
+}
+
+void WinConnect::ReadFrom(QLocalSocket* socket) {
+    if (socket->property("read").toBool() || socket->bytesAvailable() < kHeaderBytes) return;
+    const QByteArray header = socket->peek(kHeaderBytes);
+    const quint32 length = qFromLittleEndian<quint32>(header.constData());
+    if (length > quint32(kMaxMessageBytes)) {
+        // Refused without an acknowledgement: the sender sees the connection end.
+        socket->abort();
+        return;
+    }
+    if (socket->bytesAvailable() < kHeaderBytes + qint64(length)) return;
+    socket->skip(kHeaderBytes);
+    const QString text = QString::fromUtf8(socket->read(length));
+    socket->setProperty("read", true);
+    mWaiting.push_back({socket, text});
+    DeliverWaiting();
+}
+
+void WinConnect::DeliverWaiting() {
+    while (!mWaiting.empty()) {
+        if (mGate && !mGate()) {
+            mRetry.start();
+            return;
+        }
+        const Incoming message = mWaiting.front();
+        mWaiting.pop_front();
+        if (message.text != kIdleText) emit MessageArrived(message.text);
+        if (message.socket) {
+            message.socket->write(QByteArray(1, kAck));
+            message.socket->disconnectFromServer();
+        }
+    }
+}
+
+}  // namespace pictavo

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Starts the real editor under Xvfb with the shipped English pack as lan.lpk and reads its
+# window as assistive technology does (AT-SPI over a private D-Bus session): every top-level
+# menu caption, the layer labels and the brush tabs are in English.
+set -euo pipefail
+if [ -z "${PICTAVO_E2E_SESSION:-}" ]; then
+    export PICTAVO_E2E_SESSION=1
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+fi
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.bash"
+
+# A runtime folder of our own keeps the accessibility bus's socket apart from other sessions.
+export XDG_RUNTIME_DIR="$TMPDIR_E2E/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+LAUNCHER_PID=$!
+trap 'kill "$LAUNCHER_PID" 2>/dev/null || true; cleanup' EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+[ -f "$build/Languages/English.lpk" ] || fail "English.lpk is not beside the executable"
+cp "$build/Languages/English.lpk" "$PICTAVO_HOME/lan.lpk"
+start_editor "$build"
+
+tree="$TMPDIR_E2E/tree.txt"
+/usr/bin/python3 "$here/accessible_tree.py" Pictavo 30 >"$tree" || fail "no accessible tree"
+menus=$(awk -F'\t' '$2 == "menu bar" { bar = $1 + 1; next }
+                    bar && $1 == bar { printf "%s|", $3; next }
+                    bar && $1 < bar { bar = 0 }' "$tree")
+echo "top-level menus: $menus"
+[ "$menus" = "File|Edit|View|Image|Filters|Plug-ins|Help|" ] || fail "menu captions: $menus"
+for name in Background "Layer 1" "Layer 4" Pens Boxes; do
+    grep -qP "\t\Q$name\E$" "$tree" || fail "no control reads \"$name\""
+done
+
+xdotool windowfocus --sync "$WIN"
+xdotool key ctrl+q
+wait_gone
+echo "e2e english_pack: ok"
