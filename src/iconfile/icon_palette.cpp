@@ -8,7 +8,7 @@ namespace pictavo {
 
 namespace {
 std::optional<std::vector<Colour>> FilePalette(const QString& path) {
-    const std::optional<IconFileInfo> info = ReadIconFile(path);
+    const Result<IconFileInfo> info = ReadIconFile(path);
     if (!info || !info->Valid || info->Entries.empty()) return std::nullopt;
     return ImagePalette(info->Entries.front().ImageData());
 }

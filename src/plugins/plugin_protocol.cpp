@@ -21,7 +21,7 @@ bool DocumentShown(const Editor& editor) {
 void Handshake(Editor& editor, WinConnect& wc, QStringView address) {
     Surface& icon = editor.CurrentIcon().picIcon;
     icon.Commit();
-    const bool saved = SavePicture(icon.GetPicture(), ExchangePath());
+    const bool saved = SavePicture(icon.GetPicture(), ExchangePath()).Ok();
     const std::optional<qint32> peer = ParseAddress(address);
     if (!peer) return;
     wc.mHwnd = *peer;

@@ -59,7 +59,7 @@ protected:
     }
 
     QString ExchangeFile() const { return AppFile("temp.bmp"); }
-    Picture ReadExchange() const { return ReadPictureFile(ExchangeFile()); }
+    Picture ReadExchange() const { return ReadPictureFile(ExchangeFile()).ValueOr({}); }
     // An exchange picture of `size`, red but for the colour key at the given pixels.
     void WriteExchange(int size, std::initializer_list<QPoint> keyed) {
         Surface s(size, size, kRed);
