@@ -86,7 +86,7 @@ void BM_ReadIconFileWithSpoiledPngChunk(benchmark::State& state) {
     }
     file.close();
     for (auto _ : state) {
-        const std::optional<IconFileInfo> info = ReadIconFile(path);
+        const Result<IconFileInfo> info = ReadIconFile(path);
         if (!info || info->Count != 1) {
             state.SkipWithError("the icon file did not read");
             break;

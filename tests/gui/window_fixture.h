@@ -10,11 +10,12 @@
 #include "shell/ui/main_window.h"
 
 // QTRY_COMPARE for GoogleTest: lets events run until `actual` equals `expected` (five seconds
-// at most), then compares them, so a slow machine waits longer and a fast one not at all.
-#define EXPECT_EVENTUALLY_EQ(actual, expected)                   \
-    do {                                                         \
-        QTest::qWaitFor([&] { return (actual) == (expected); }); \
-        EXPECT_EQ(actual, expected);                             \
+// at most), then compares them, so a slow machine waits longer and a fast one not at all. A
+// timeout shows in the comparison, with both values.
+#define EXPECT_EVENTUALLY_EQ(actual, expected)                                      \
+    do {                                                                            \
+        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); })); \
+        EXPECT_EQ(actual, expected);                                                \
     } while (false)
 
 namespace pictavo {

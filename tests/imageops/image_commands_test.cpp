@@ -7,8 +7,8 @@
 #include "document/undo.h"
 #include "iconfile/icon_writer.h"
 #include "imageops/image_commands.h"
-#include "picture/bmp_codec.h"
 #include "picture/app_icon_image.h"
+#include "picture/bmp_codec.h"
 #include "support/editor_fixture.h"
 
 using namespace pictavo;

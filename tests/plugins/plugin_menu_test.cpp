@@ -61,7 +61,9 @@ TEST_F(PluginMenu, ShowPluginsOneShowsTheMenuAndTheKeyIsKeptAsItWas) {
     } cases[] = {{nullptr, false}, {"1", true}, {"0", false}, {"yes", false}};
     for (const auto& c : cases) {
         QFile::remove(PreferencesPath());
-        if (c.value) IniWrite("Main", "SHOWPLUGINS", c.value, PreferencesPath());
+        if (c.value) {
+            ASSERT_TRUE(IniWrite("Main", "SHOWPLUGINS", c.value, PreferencesPath()));
+        }
         Editor e(host);
         StartUp(e);
         EXPECT_EQ(e.menus.Find("mnuPlugins")->visible, c.shown) << (c.value ? c.value : "none");

@@ -12,22 +12,13 @@
 using namespace pictavo;
 
 namespace {
-// Run by the main window, which owns what they need (closing itself, a dialog of its own).
-const std::set<QString> kWindowCommands{"mnuFileExit", "mnuHelpAbout"};
+// Run by the main window, which owns what they need (closing itself, a dialog of its own, the
+// plug-in channel's session).
+const std::set<QString> kWindowCommands{"mnuFileExit", "mnuHelpAbout", "mnuImagePal",
+                                        "mnuPluginsRun"};
 
-// Not built yet, by feature.
-const std::set<QString> kNotBuilt{
-    // Selection and clipboard.
-    "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditDelete", "mnuEditSelAll",
-    // Image commands.
-    "mnuImageFlipHo", "mnuImageFlipVert", "mnuImageRotate", "mnuImageOriginal", "mnuImageClear",
-    "mnuImageCopyNew",
-    // Palette dialog.
-    "mnuImagePal",
-    // Plug-ins.
-    "mnuPluginsRun",
-    // Test icon.
-    "mnuHelpTest"};
+// Not built yet, by feature: every menu feature is built now.
+const std::set<QString> kNotBuilt{};
 
 // The command names of every item that is no submenu, families by their base name.
 void CollectCommandItems(const std::vector<MenuItem>& items, std::set<QString>& out) {
