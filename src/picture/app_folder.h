@@ -27,6 +27,7 @@ QString ChooseAppFolder(const QString& pictavoHome, const QString& exeFolder,
 
 // Where an installed program keeps its sample filters, brushes and language packs:
 // <prefix>/share/pictavo for an executable in <prefix>/bin.
+// sync: packaging/CMakeLists.txt installs them there.
 QString InstalledSamplesFolder(const QString& exeFolder);
 
 // Copies every file under `samples` into the same place under `appFolder` where no file of

@@ -2,64 +2,67 @@
 # Installs the built programs into a temporary prefix and uses them as a user would: the
 # installed pictavo-cli's --help, the desktop entry's check, and the installed editor started
 # with a fresh HOME and no PICTAVO_HOME. Its app folder is then ~/.local/share/pictavo: filled
-# with the sample filters at the first start, listed in the Filters menu, holding prefs.ini at
-# exit.
+# with the sample filters at the first start, listed in the Filters menu (read as assistive
+# technology reads it, over AT-SPI on a private D-Bus session), holding prefs.ini at exit.
 set -euo pipefail
+if [ -z "${PICTAVO_E2E_SESSION:-}" ]; then
+    export PICTAVO_E2E_SESSION=1
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+fi
 build=$(cd "$1" && pwd)
-source "$(dirname "$0")/lib.bash"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.bash"
+
+# cmake --install writes install_manifest.txt into the build folder; a real install's one is
+# put back, else the test's own is removed.
+manifest="$build/install_manifest.txt"
+[ ! -f "$manifest" ] || cp -p "$manifest" "$TMPDIR_E2E/manifest"
 prefix="$TMPDIR_E2E/prefix"
-cmake --install "$build" --prefix "$prefix" >"$TMPDIR_E2E/install.log" || fail "install"
+status=0
+cmake --install "$build" --prefix "$prefix" >"$TMPDIR_E2E/install.log" || status=$?
+if [ -f "$TMPDIR_E2E/manifest" ]; then mv "$TMPDIR_E2E/manifest" "$manifest"; else rm -f "$manifest"; fi
+[ "$status" -eq 0 ] || fail "install"
 for f in bin/pictavo bin/pictavo-cli share/applications/pictavo.desktop \
     share/mime/packages/pictavo.xml share/pictavo/Filters/Invert.ccf \
-    share/icons/hicolor/{16x16,24x24,32x32,48x48,256x256}/apps/pictavo.png; do
+    share/pictavo/Brushes/Frame.ccb share/pictavo/Languages/English.lpk \
+    share/pictavo/Plugins/invert share/icons/hicolor/{16x16,24x24,32x32,48x48,256x256}/apps/pictavo.png; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 "$prefix/bin/pictavo-cli" --help | grep -q "ico-extract \[--png\] FILE... DIR" ||
     fail "installed pictavo-cli --help"
 desktop-file-validate "$prefix/share/applications/pictavo.desktop" || fail "desktop entry"
+# The MIME database built from the package knows the layered file by its name.
+grep -q "^application/x-pictavo-layered:\*\.cci$" "$prefix/share/mime/globs" ||
+    fail "the layered file's MIME type is not in the database"
 
-unset PICTAVO_HOME XDG_DATA_HOME
+# Every per-user folder follows from HOME, so nothing is written outside the temporary folder.
+unset PICTAVO_HOME XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_STATE_HOME
 export HOME="$TMPDIR_E2E/home"
 mkdir -p "$HOME"
 app="$HOME/.local/share/pictavo"
 "$prefix/bin/pictavo" --version | grep -qE '^Pictavo [0-9]+\.[0-9]+' || fail "--version"
 "$prefix/bin/pictavo" --help | grep -qF "  $app" || fail "--help does not name $app"
 
-start_editor "$prefix/bin"
-samples=$(ls "$prefix/share/pictavo/Filters" | wc -l)
-[ "$(ls "$app/Filters" | wc -l)" -eq "$samples" ] || fail "the sample filters were not copied"
+export XDG_RUNTIME_DIR="$TMPDIR_E2E/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+LAUNCHER_PID=$!
+trap 'kill "$LAUNCHER_PID" 2>/dev/null || true; cleanup' EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# The visible popup menu of the editor, as "X Y WIDTH HEIGHT".
-popup() {
-    local w
-    for w in $(xdotool search --onlyvisible --class pictavo 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w")" = "Pictavo" ] || continue
-        eval "$(xdotool getwindowgeometry --shell "$w" | sed 's/^/P_/')"
-        echo "$P_X $P_Y $P_WIDTH $P_HEIGHT"
-    done
-}
-# Waits for a popup other than $1 and prints it.
-next_popup() {
-    local p
-    for _ in $(seq 50); do
-        p=$(popup)
-        [ -n "$p" ] && [ "$p" != "$1" ] && { echo "$p"; return 0; }
-        sleep 0.1
-    done
-    fail "no menu opened"
-}
-# The File menu opens at the first title; Left twice wraps round to Help, then to Filters.
-xdotool windowfocus --sync "$WIN"
-xdotool mousemove $((WIN_X + 15)) $((WIN_Y + MENU_H / 2)) click 1
-menu=$(next_popup "")
-for _ in 1 2; do
-    xdotool key Left
-    menu=$(next_popup "$menu")
-done
-read -r _ _ _ height <<<"$menu"
-# One item per filter file; "(空)" alone would be about one menu bar high.
-[ "$height" -ge $((samples * MENU_H)) ] || fail "the Filters menu is $height pixels high"
-xdotool key Escape Escape
+start_editor "$prefix/bin"
+samples=$(cd "$prefix/share/pictavo/Filters" && ls -- *.ccf | sed 's/\.ccf$//' | sort | paste -sd'|')
+copied=$(cd "$app/Filters" && ls -- *.ccf | sed 's/\.ccf$//' | sort | paste -sd'|')
+[ "$copied" = "$samples" ] || fail "the app folder's filters are \"$copied\", not \"$samples\""
+
+tree="$TMPDIR_E2E/tree.txt"
+/usr/bin/python3 "$here/accessible_tree.py" Pictavo 30 >"$tree" || fail "no accessible tree"
+# The items of the popup under the menu bar's "过滤器".
+filters=$(awk -F'\t' '$2 == "menu item" && $3 == "过滤器" { depth = $1 + 2; next }
+                      depth && $1 == depth && $2 == "menu item" { print $3; next }
+                      depth && $1 < depth - 1 { depth = 0 }' "$tree" | sort | paste -sd'|')
+[ "$filters" = "$samples" ] || fail "the Filters menu lists \"$filters\", not \"$samples\""
+
 xdotool windowfocus --sync "$WIN"
 xdotool key ctrl+q
 wait_gone

@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pictavo"));
+    // Ties the windows to the installed desktop entry (the dock's icon and name on Wayland).
+    // sync: packaging/CMakeLists.txt installs it as pictavo.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pictavo"));
     // Qt has taken its own options out of argv by now.
     const pictavo::CommandLine line = pictavo::ParseCommandLine(Arguments(argc, argv));
     if (const int status = Answer(line); status >= 0) return status;
