@@ -42,6 +42,9 @@ public:
     // Shows the window normal, minimised or maximised, as the preferences left it.
     void ShowInSavedState();
 
+    // Opens the files named on the command line, one after another.
+    void OpenFiles(const QStringList& paths);
+
     // Mirrors the whole model into the widgets: geometry, menus, title, pictures. Start-up
     // does it once; after that the model's reports keep the widgets in step.
     void SyncFromModel();
