@@ -103,6 +103,12 @@ void OnMenuOpen(Editor& editor, const QString& menu) {
     }
 }
 
+void EnableMenuItems(Editor& editor) {
+    QStringList tops;
+    for (const MenuItem& top : editor.menus.Menus()) tops << top.name;
+    for (const QString& top : tops) OnMenuOpen(editor, top);
+}
+
 void ToggleBrushesPanel(Editor& editor) {
     const bool on = !editor.menus.IsChecked(QStringLiteral("mnuViewBrushes"));
     editor.menus.SetChecked(QStringLiteral("mnuViewBrushes"), on);

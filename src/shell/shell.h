@@ -18,6 +18,9 @@ bool CloseRequest(Editor& editor);
 
 // Enables the items of a top-level menu before it drops down.
 void OnMenuOpen(Editor& editor, const QString& menu);
+// Applies the enabling of every menu as if each had just opened, so that a shortcut finds its
+// item as the menu would show it. Only items whose state changes are reported.
+void EnableMenuItems(Editor& editor);
 
 // The panel toggles of the View menu.
 void ToggleBrushesPanel(Editor& editor);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -48,6 +50,23 @@ TEST(ChooserDialog, ShowsARowPerImageAllCheckedAndScrolls) {
     EXPECT_EQ(scroll->maximum(), 31);
     scroll->setValue(20);
     EXPECT_EQ(dialog.findChild<QWidget*>("picMain")->y(), -20);
+}
+
+// Three lines in a 65x41 box: the font is sized so that none is cut off or spills over the
+// next row's picture, whatever fonts supply the Chinese words.
+TEST(ChooserDialog, InfoLinesFitTheirLabelBox) {
+    MultiIconsDialog dialog(ThreeImages(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        auto* label = dialog.findChild<QLabel*>(QString("lblIcon(%1)").arg(i));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->size(), QSize(65, 41));
+        const QRect box = label->contentsRect();
+        const QRect need =
+            label->fontMetrics().boundingRect(box, int(label->alignment()), label->text());
+        EXPECT_LE(need.height(), box.height()) << i;
+        EXPECT_LE(need.width(), box.width()) << i;
+        EXPECT_GE(QFontInfo(label->font()).pixelSize(), 7) << i;
+    }
 }
 
 TEST(ChooserDialog, CancelChoosesNothing) {

@@ -82,3 +82,17 @@ TEST_F(MainWindowTest, ShrinkingBelowTheMinimumSnapsBack) {
     window->resize(700, 520);
     EXPECT_EVENTUALLY_EQ(window->size(), QSize(700, 520));
 }
+
+// Started minimised, the window is laid out for its real size once restored.
+TEST_F(MainWindowTest, RestoringFromAMinimisedStartLaysOut) {
+    MainWindow restored;
+    restored.showMinimized();
+    QTest::qWait(20);
+    restored.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&restored));
+    const QSize client = restored.centralWidget()->size();
+    auto* back = restored.findChild<QWidget*>("picBack");
+    auto* frame = restored.findChild<QWidget*>("Frame1");
+    EXPECT_EVENTUALLY_EQ(back->width(), client.width() - 64);
+    EXPECT_EQ(frame->y(), client.height() - 57);
+}

@@ -156,6 +156,9 @@ void ColourControls::SyncFromModel() {
 
 bool ColourControls::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
+    // Like any click, these react to the left button only.
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return QObject::eventFilter(watched, event);
     if (watched == mSwatches[1] || watched == mSwatches[2]) {
         ClickSwatch(mEditor, watched == mSwatches[1] ? 1 : 2);
     } else if (watched == mSwitch) {

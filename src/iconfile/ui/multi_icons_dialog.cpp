@@ -1,6 +1,10 @@
 #include "iconfile/ui/multi_icons_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,6 +31,22 @@ W* Named(W* w, const QString& name) {
     w->setObjectName(name);
     w->setAccessibleName(name);
     return w;
+}
+
+// The label box is small and its three lines must fit it with whatever fonts the system has
+// (the Chinese words may come from a taller fallback font): the largest pixel size that fits,
+// never above the label's own size nor below a legible floor.
+void FitFontToBox(QLabel* label) {
+    constexpr int kSmallest = 7;
+    QFont font = label->font();
+    const QRect box = label->contentsRect();
+    for (int px = std::max(kSmallest, QFontInfo(font).pixelSize()); px >= kSmallest; --px) {
+        font.setPixelSize(px);
+        const QRect need =
+            QFontMetrics(font).boundingRect(box, int(label->alignment()), label->text());
+        if (need.width() <= box.width() && need.height() <= box.height()) break;
+    }
+    label->setFont(font);
 }
 }  // namespace
 
@@ -84,6 +104,7 @@ void MultiIconsDialog::AddRow(int i, const ChooserRow& row, const Picture& pictu
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setText(DisplayText(row.caption));
     label->setGeometry(row.lblIcon);
+    FitFontToBox(label);
 }
 
 std::vector<int> MultiIconsDialog::Checked() const {

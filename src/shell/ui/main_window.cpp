@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,8 +20,8 @@
 #include "document/ui/layer_tool_bar.h"
 #include "iconfile/document_commands.h"
 #include "iconfile/ui/multi_icons_dialog.h"
-#include "selection/ui/selection_frame_view.h"
 #include "plugins/plugin_session.h"
+#include "selection/ui/selection_frame_view.h"
 #include "shell/shell.h"
 #include "shell/ui/app_icon.h"
 #include "tools/pointer_handlers.h"
@@ -49,10 +50,16 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
     mHost.SetMainControls([this] { return MenuControls(mEditor->menus); });
     BuildAreas();
     BuildMenuBar();
-    mEditor->views.Listen([this](ViewChange change) { ModelChanged(change); });
+    mEditor->views.Listen([this](ViewChange change) {
+        ModelChanged(change);
+        // A shortcut acts as its item would, so the enabling follows what it depends on.
+        if (change.part == ViewPart::Canvas || change.part == ViewPart::Selection)
+            EnableMenuItems(*mEditor);
+    });
     mEditor->frmMIcons = [this] { return RunMultiIconsDialog(gIconFileInfo, this); };
     mCanvas->onDrop = [this](const QString& path) { DropFile(*mEditor, path); };
     StartUp(*mEditor);
+    EnableMenuItems(*mEditor);
     ConnectPlugins();
     resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -164,7 +171,8 @@ void MainWindow::BuildLayersPanel() {
             QStringLiteral("picLyr(%1)").arg(l), [this, l] { return &mEditor->picLyr[l]; },
             mLayersBack);
         view->move(8, 8 + 56 * l);
-        connect(view, &SurfaceView::clicked, this, [this, l] {
+        connect(view, &SurfaceView::clicked, this, [this, l](Qt::MouseButton button) {
+            if (button != Qt::LeftButton) return;
             SelectLayer(*mEditor, l);
             if (mEditor->canvasVisible) mCanvas->setFocus();
         });
@@ -175,6 +183,8 @@ void MainWindow::BuildLayersPanel() {
         mLayerViews.push_back(view);
         mLayerLabels.push_back(label);
     }
+    // The list scrolls up behind the tool bar, which stays on top and clickable.
+    bar->raise();
     mLayersScroll = new QScrollBar(Qt::Vertical, mLayers);
     mLayersScroll->setObjectName(QStringLiteral("vsLyr"));
     connect(mLayersScroll, &QScrollBar::valueChanged, this, [this](int v) {
@@ -194,7 +204,11 @@ void MainWindow::BuildBrushesPanel() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (isMinimized() || !mClient) return;
+    if (!isMinimized()) LayOut();
+}
+
+void MainWindow::LayOut() {
+    if (!mClient) return;
     // A client area below the minimum snaps the window's outer size back to it; the client
     // stays a little smaller, and the next resize leaves it so.
     const QSize enforce = LayoutWindow(mEditor->layout, mClient->size());
@@ -208,11 +222,17 @@ void MainWindow::changeEvent(QEvent* event) {
     mEditor->windowState = isMinimized()   ? Editor::WindowState::Minimised
                            : isMaximized() ? Editor::WindowState::Maximised
                                            : Editor::WindowState::Normal;
+    // Resizes while minimised were not laid out, nor was the first size of a minimised start.
+    if (!isMinimized()) LayOut();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mBack && event->type() == QEvent::MouseButtonPress) {
-        ClickBack(*mEditor);
+        // Presses that a panel or its children leave unhandled bubble up here: only a left
+        // press on the grey area itself is a click on picBack.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton && !mBack->childAt(press->position().toPoint()))
+            ClickBack(*mEditor);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

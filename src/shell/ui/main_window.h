@@ -56,6 +56,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Lays the client area out for its present size.
+    void LayOut();
     void BuildAreas();
     void WireCanvas();
     void ConnectPlugins();

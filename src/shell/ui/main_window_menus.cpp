@@ -11,6 +11,9 @@
 namespace pictavo {
 
 void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
+    // clear() leaves the submenus behind. They go later: the rebuild may come from one of
+    // their own items being chosen.
+    for (QMenu* sub : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) sub->deleteLater();
     menu->clear();
     for (const MenuItem& item : model.items) {
         if (item.separator) {
@@ -28,7 +31,13 @@ void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
             act->setShortcutContext(Qt::ApplicationShortcut);
             act->setCheckable(item.checkable);
             const QString name = item.name;
-            connect(act, &QAction::triggered, this, [this, name] { Trigger(name); });
+            connect(act, &QAction::triggered, this, [this, name] {
+                Trigger(name);
+                // Qt flips a checkable action by itself; the model alone says what is checked.
+                if (QAction* shown = action(name))
+                    if (const MenuItem* item = mEditor->menus.Find(name))
+                        shown->setChecked(item->checked);
+            });
             mActions[item.name] = act;
         }
     }
@@ -69,19 +78,20 @@ void MainWindow::SyncMenu(int index) {
         menu->setProperty("names", names);
     }
     menu->menuAction()->setVisible(top.visible);
-    std::function<void(const MenuItem&)> apply = [&](const MenuItem& m) {
+    // An item under a disabled submenu is disabled too, or its shortcut would still run it.
+    std::function<void(const MenuItem&, bool)> apply = [&](const MenuItem& m, bool enabled) {
         for (const MenuItem& i : m.items) {
             if (i.separator) continue;
             if (QAction* act = action(i.name)) {
                 act->setText(i.caption);
                 act->setChecked(i.checked);
-                act->setEnabled(i.enabled);
+                act->setEnabled(enabled && i.enabled);
                 act->setVisible(i.visible);
             }
-            apply(i);
+            apply(i, enabled && i.enabled);
         }
     };
-    apply(top);
+    apply(top, top.enabled);
 }
 
 void MainWindow::Trigger(const QString& name) {
