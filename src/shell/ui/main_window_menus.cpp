@@ -68,6 +68,7 @@ void MainWindow::SyncMenu(int index) {
         RebuildMenu(menu, top);
         menu->setProperty("names", names);
     }
+    menu->setTitle(top.caption);
     menu->menuAction()->setVisible(top.visible);
     std::function<void(const MenuItem&)> apply = [&](const MenuItem& m) {
         for (const MenuItem& i : m.items) {
