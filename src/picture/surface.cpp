@@ -385,9 +385,10 @@ void Surface::CopyScaled(const Picture& p, const std::vector<uint32_t>* self, in
                 }
             }
         }
-        const QPoint from(int(Step(dx, dw, cols.first)), int(Step(dy, dh, rows.first)));
-        const QPoint to(int(Step(dx, dw, cols.last)), int(Step(dy, dh, rows.last)));
-        Changed(QRect(from, to).normalized());
+        const int64_t x0 = Step(dx, dw, cols.first), x1 = Step(dx, dw, cols.last);
+        const int64_t y0 = Step(dy, dh, rows.first), y1 = Step(dy, dh, rows.last);
+        Changed(QRect(QPoint(int(std::min(x0, x1)), int(std::min(y0, y1))),
+                      QPoint(int(std::max(x0, x1)), int(std::max(y0, y1)))));
     }
 }
 

@@ -13,8 +13,10 @@ struct Recorder : SurfaceObserver {
         reported |= changed;
         ++calls;
     }
+    void StoppedWatching(const Surface&) override { ++stopped; }
     QRect reported;
     int calls = 0;
+    int stopped = 0;
 };
 
 // A 20x16 surface with a few colours on it, committed.
@@ -137,6 +139,24 @@ TEST(SurfaceChange, CopiesStartUnwatchedAndAssignmentKeepsTheTargetsView) {
     EXPECT_EQ(s.Observer(), &view);
     EXPECT_EQ(view.reported, QRect(0, 0, 4, 4));
     EXPECT_EQ(s.GetPixel(1, 1), kBlack);
+}
+
+// A view never holds on to a surface that no longer tells it: so it cannot touch one that
+// has gone (a dialog's preview, a brush cell rebuilt).
+TEST(SurfaceChange, AViewLearnsWhenItStopsWatching) {
+    Recorder first;
+    Recorder second;
+    {
+        Surface s(4, 4);
+        s.Watch(&first);
+        s.Watch(&first);
+        EXPECT_EQ(first.stopped, 0);
+        s.Watch(&second);
+        EXPECT_EQ(first.stopped, 1);
+        EXPECT_EQ(second.stopped, 0);
+    }
+    EXPECT_EQ(second.stopped, 1);
+    EXPECT_EQ(first.stopped, 1);
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ void MainWindow::SyncMenu(int index) {
         RebuildMenu(menu, top);
         menu->setProperty("names", names);
     }
+    menu->setTitle(top.caption);
     menu->menuAction()->setVisible(top.visible);
     // An item under a disabled submenu is disabled too, or its shortcut would still run it.
     std::function<void(const MenuItem&, bool)> apply = [&](const MenuItem& m, bool enabled) {

@@ -80,7 +80,11 @@ ToolColumn::ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra)
 
 void ToolColumn::Click(int position) {
     const ToolBarResult result = ClickToolBar(mEditor, position);
-    if (result == ToolBarResult::OpenTextDialog) RunTextDialog(mEditor, mParent->window());
+    if (result != ToolBarResult::OpenTextDialog) return;
+    // The text button opens a dialog and stays up: the model's pressed button, not the
+    // button's own toggle, decides.
+    SyncFromModel();
+    RunTextDialog(mEditor, mParent->window());
 }
 
 void ToolColumn::SyncFromModel() {
