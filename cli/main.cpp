@@ -2,6 +2,7 @@
 // library alone.
 
 #include <cstdio>
+#include <new>
 
 #include <QCoreApplication>
 
@@ -57,7 +58,11 @@ int main(int argc, char** argv) {
         const int n = int(arguments.size());
         if (n < c->minArguments || (c->maxArguments >= 0 && n > c->maxArguments))
             return Fail(kExitUsage, QStringLiteral("wrong arguments; usage: ") + Usage(*c));
-        return c->run(arguments);
+        try {
+            return c->run(arguments);
+        } catch (const std::bad_alloc&) {
+            return Fail(kExitFailure, QStringLiteral("not enough memory"));
+        }
     }
     return Fail(kExitUsage,
                 QStringLiteral("unknown command \"%1\"; pictavo-cli --help lists them").arg(name));

@@ -1,5 +1,7 @@
 #include "iconfile/layered_file.h"
 
+#include <new>
+
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "picture/atomic_write.h"
@@ -70,7 +72,12 @@ Result<void> SaveLayered(Editor& editor, int icon, const QString& path) {
 Result<void> OpenLayered(Editor& editor, const QString& path) {
     const Result<QByteArray> file = ReadWholeFile(path);
     if (!file) return file.Error();
-    const QList<QByteArray> parts = SplitLayered(*file);
+    QList<QByteArray> parts;
+    try {
+        parts = SplitLayered(*file);
+    } catch (const std::bad_alloc&) {
+        return Failure{FailureKind::TooLarge, QStringLiteral("not enough memory for the layers")};
+    }
     CreateIconSlot(editor, 32);
     for (int i = 0; i < parts.size(); ++i) {
         if (i >= Editor::kSlots)
