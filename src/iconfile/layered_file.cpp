@@ -82,7 +82,8 @@ Result<void> OpenLayered(Editor& editor, const QString& path) {
     for (int i = 0; i < parts.size(); ++i) {
         if (i >= Editor::kSlots)
             return Failure{FailureKind::Malformed, QStringLiteral("more than ten layers")};
-        const Result<Picture> picture = DecodePicture(parts[i]);
+        // The layers are 32x32: only the top left of a larger picture is kept.
+        const Result<Picture> picture = DecodePicture(parts[i], QRect(0, 0, 32, 32));
         if (!picture) return picture.Error();
         editor.picLyr[i].SetPicture(*picture);
     }
