@@ -132,8 +132,18 @@ std::optional<int64_t> LeastPixelBytes(QByteArrayView b, int64_t width, int64_t 
 }
 
 // Qt's readers fill in what a file lacks, so a few bytes could claim a picture of gigabytes:
-// the size they report is checked before anything is decoded.
+// the size they report is checked before anything is decoded, against the limits and against
+// the fewest bytes in which the format could hold that many pixels.
+// The formats the editor opens, and PNG, which the command line packs into icons. Qt knows
+// others (XBM, XPM, PPM...) whose few bytes of text can claim a huge picture that it then
+// fills in slowly; the editor has no use for them.
+bool KnownFormat(const QByteArray& format) {
+    static const QByteArray kFormats[] = {"bmp", "ico", "cur", "jpeg", "jpg", "gif", "png"};
+    return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
+}
+
 Result<void> CheckReportedSize(QImageReader& reader, QByteArrayView bytes) {
+    if (!KnownFormat(reader.format())) return NotRead("no picture the readers know");
     QSize size = reader.size();
     // Qt reports a GIF's first frame, but paints its frames on the whole logical screen.
     if (reader.format() == "gif" && bytes.size() >= 10)
@@ -141,11 +151,20 @@ Result<void> CheckReportedSize(QImageReader& reader, QByteArrayView bytes) {
     if (!size.isValid() || size.isEmpty()) return NotRead("no picture the readers know");
     if (!PictureSizeAllowed(size.width(), size.height()))
         return Failure{FailureKind::TooLarge, QStringLiteral("too many pixels")};
+    const int64_t pixels = int64_t(size.width()) * size.height();
+    std::optional<int64_t> least = 0;
     if (reader.format() == "bmp") {
-        const std::optional<int64_t> least = LeastPixelBytes(bytes, size.width(), size.height());
-        if (!least || *least > bytes.size())
-            return Failure{FailureKind::Malformed, QStringLiteral("the pixels run past the end")};
+        least = LeastPixelBytes(bytes, size.width(), size.height());
+    } else if (reader.format() == "jpeg" || reader.format() == "jpg") {
+        // Even a blank picture costs a JPEG a few bits per 8x8 block.
+        least = pixels / 1024;
+    } else if (reader.format() == "gif") {
+        least = pixels / 4096;  // one 12-bit LZW code stands for at most 4096 pixels
+    } else if (reader.format() == "png") {
+        least = pixels / 8192;  // 1-bit pixels, deflated at its best ratio (about 1:1000)
     }
+    if (!least || *least > bytes.size())
+        return Failure{FailureKind::Malformed, QStringLiteral("the pixels run past the end")};
     return {};
 }
 

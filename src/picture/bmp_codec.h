@@ -38,12 +38,12 @@ inline constexpr int kMaxPictureSide = 8192;
 inline constexpr int64_t kMaxPicturePixels = 32'000'000;
 bool PictureSizeAllowed(int64_t width, int64_t height);
 
-// Decodes picture bytes (BMP, ICO, CUR, JPEG, GIF): DecodeBmp for the bitmaps it reads, Qt's
-// readers for everything else. Qt's readers are asked for the size first: a picture beyond
-// the limits above, or a bitmap whose pixels could not fit in its bytes, is refused without
-// being decoded. A valid `clip` is the only part the caller keeps; readers that can decode
-// just that part (JPEG) do so, the others give the whole picture. Running out of memory is a
-// failure (TooLarge), never an exception.
+// Decodes picture bytes (BMP, ICO, CUR, JPEG, GIF, PNG; nothing else): DecodeBmp for the
+// bitmaps it reads, Qt's readers for the rest. Qt's readers are asked for the size first: a
+// picture beyond the limits above, or one whose pixels could not fit in its bytes at the
+// format's best compression, is refused without being decoded. A valid `clip` is the only
+// part the caller keeps; readers that can decode just that part (JPEG) do so, the others give
+// the whole picture. Running out of memory is a failure (TooLarge), never an exception.
 Result<Picture> DecodePicture(const QByteArray& bytes, const QRect& clip = {});
 
 // DecodePicture of a file's bytes.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -221,6 +222,10 @@ TEST(DocumentsBmp, PicturesClaimingMoreThanTheirBytesOrTheLimitsAreRefused) {
         {"more than 8192 a side", wide, FailureKind::TooLarge},
         {"run-length 6000 x 6000", PaletteBmp(6000, 6000, 1, rleRows), FailureKind::TooLarge},
         {"GIF screen 9000 x 10", GifOfScreen(9000, 10), FailureKind::TooLarge},
+        {"GIF screen 8000 x 4000 in 30 bytes", GifOfScreen(8000, 4000), FailureKind::Malformed},
+        {"XBM text claiming 8000 x 4000",
+         "#define a_width 8000\n#define a_height 4000\nstatic char a_bits[] = {0x00,",
+         FailureKind::NotRecognised},
     };
     for (const Case& c : cases) {
         const Result<Picture> p = DecodePicture(c.bytes);
@@ -237,6 +242,18 @@ TEST(DocumentsBmp, RunLengthAndGifPicturesWithinTheirBytesStillDecode) {
     EXPECT_EQ(bitmap.Pixel(3, 1), Rgb(255, 0, 0));
     EXPECT_EQ(bitmap.Pixel(0, 0), Rgb(0, 0, 0));
     EXPECT_EQ(DecodePicture(GifOfScreen(40, 30)).ValueOr({}).Width(), 40);
+}
+
+TEST(DocumentsBmp, AJpegCutShortOfItsClaimedSizeIsRefused) {
+    QImage image(2000, 1500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG"));
+    ASSERT_EQ(DecodePicture(buffer.data()).ValueOr({}).Width(), 2000);
+    const Result<Picture> cut = DecodePicture(buffer.data().left(1000));
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.Error().kind, FailureKind::Malformed);
 }
 
 TEST(DocumentsBmp, AClippedJpegDecodesOnlyTheKeptCorner) {
