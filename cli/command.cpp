@@ -13,4 +13,13 @@ int Fail(int status, const QString& reason) {
     return status;
 }
 
+QString Usage(const Command& command) {
+    return QStringLiteral("pictavo-cli %1 %2")
+        .arg(QLatin1String(command.name), QLatin1String(command.arguments));
+}
+
+int UsageError(const Command& command) {
+    return Fail(kExitUsage, QStringLiteral("wrong arguments; usage: ") + Usage(command));
+}
+
 }  // namespace pictavo::cli

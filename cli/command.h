@@ -58,5 +58,9 @@ Result<void> WritePicture(const Picture& picture, const QString& path);
 void Print(const QString& line);
 // Writes "pictavo-cli: " + `reason` and a line break to standard error; returns `status`.
 int Fail(int status, const QString& reason);
+// "pictavo-cli NAME ARGUMENTS", as --help and the usage errors show a command.
+QString Usage(const Command& command);
+// The usage error of wrong arguments to `command`: kExitUsage.
+int UsageError(const Command& command);
 
 }  // namespace pictavo::cli

@@ -1,12 +1,15 @@
 // pictavo-cli, the command-line companion of the editor: runs without a display, on the core
 // library alone.
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <new>
 
 #include <QCoreApplication>
 
 #include "command.h"
+#include "pictavo_version.h"
 
 using namespace pictavo::cli;
 
@@ -14,20 +17,17 @@ namespace {
 // --help lists the commands in this order.
 const Command* const kCommands[] = {&kIcoInfo, &kIcoExtract, &kIcoPack, &kEval, &kFilter, &kBrush};
 
-QString Usage(const Command& c) {
-    return QStringLiteral("pictavo-cli %1 %2")
-        .arg(QLatin1String(c.name), QLatin1String(c.arguments));
-}
-
 void PrintHelp(FILE* out) {
     QString text = QStringLiteral("Usage: pictavo-cli COMMAND ARGUMENTS...\n\nCommands:\n");
     for (const Command* c : kCommands)
         text += QStringLiteral("  %1\n      %2\n").arg(Usage(*c), QLatin1String(c->summary));
     text += QStringLiteral(
-        "  pictavo-cli --help\n      Shows this list.\n\n"
+        "  pictavo-cli --help\n      Shows this list.\n"
+        "  pictavo-cli --version\n      Shows the version.\n\n"
         "Exit status: 0 done; 1 a file cannot be read or written, or a picture is refused;\n"
-        "2 the file is not an icon file; 64 an unknown command or wrong arguments.\n"
-        "Errors go to standard error with their reason.\n");
+        "2 the file is not an icon file; 64 an unknown command or wrong arguments. Given\n"
+        "several files, ico-info and ico-extract go through all of them and end with 1 when\n"
+        "any failed. Errors go to standard error with their reason.\n");
     std::fputs(qPrintable(text), out);
 }
 
@@ -37,6 +37,9 @@ bool IsHelp(const QString& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each PNG written takes and frees a compressor's few hundred kilobytes; without this the
+    // heap is handed back to the system and taken again for every image of a batch.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // Qt's image readers and the executable's folder need an application, not a display.
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
@@ -49,6 +52,10 @@ int main(int argc, char** argv) {
         PrintHelp(stdout);
         return kExitOk;
     }
+    if (name == QLatin1String("--version")) {
+        Print(QStringLiteral("pictavo-cli ") + QLatin1String(pictavo::kVersionText));
+        return kExitOk;
+    }
     for (const Command* c : kCommands) {
         if (name != QLatin1String(c->name)) continue;
         if (arguments.size() == 1 && IsHelp(arguments[0])) {
@@ -57,7 +64,7 @@ int main(int argc, char** argv) {
         }
         const int n = int(arguments.size());
         if (n < c->minArguments || (c->maxArguments >= 0 && n > c->maxArguments))
-            return Fail(kExitUsage, QStringLiteral("wrong arguments; usage: ") + Usage(*c));
+            return UsageError(*c);
         try {
             return c->run(arguments);
         } catch (const std::bad_alloc&) {

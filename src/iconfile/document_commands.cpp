@@ -1,5 +1,7 @@
 #include "iconfile/document_commands.h"
 
+#include <QFileInfo>
+
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
@@ -132,6 +134,23 @@ void DropFile(Editor& editor, const QString& path) {
     }
     IconDocument& doc = CreateDocumentWith(editor, size, picture);
     NameLoadedDocument(doc, path, FileTitle(path), picture);
+}
+
+void OpenNamedFile(Editor& editor, const QString& named) {
+    // The path becomes the document's name and a recent file, which must hold from anywhere.
+    const QString path = QFileInfo(named).absoluteFilePath();
+    if (!FileExists(path)) {
+        editor.host.MessageBox(path + QStringLiteral("\r\n不存在"), QStringLiteral("文件错误"),
+                               Buttons::Ok, MessageIcon::Information);
+        return;
+    }
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("ico") || extension == QLatin1String("cur"))
+        OpenIconFile(editor, path, kOpenMessages);
+    else if (extension == QLatin1String("cci"))
+        static_cast<void>(OpenLayered(editor, path));  // as Open: a broken part ends it quietly
+    else
+        OpenPictureFile(editor, path);
 }
 
 void CloseIcon(Editor& editor) {

@@ -23,6 +23,11 @@ void OpenRecentFile(Editor& editor, int k);
 // path goes to the recent list and a document is added; one whose picture cannot be read stays
 // blank and "无标题", so that Save asks for a name instead of overwriting the file.
 void DropFile(Editor& editor, const QString& path);
+// A file named on the command line (or by a file manager's "Open with"), read by its
+// extension in any case: ".ico" and ".cur" as an icon file with Open's multi-image question,
+// ".cci" as the layered file, anything else as a picture. A missing or unreadable file gets
+// the message Open or a recent file gives, and adds no document.
+void OpenNamedFile(Editor& editor, const QString& path);
 
 // Close of the current document; asks first when it is modified.
 void CloseIcon(Editor& editor);

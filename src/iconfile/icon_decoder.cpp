@@ -27,7 +27,7 @@ Result<void> CheckSides(int64_t width, int64_t height) {
     return {};
 }
 
-Result<Picture> DecodePng(QByteArrayView data) {
+Result<QImage> DecodePngImage(QByteArrayView data) {
     const Result<CheckedPng> png = CheckPng(data);
     if (!png) return png.Error();
     if (const Result<void> sides = CheckSides(png->width, png->height); !sides)
@@ -37,7 +37,13 @@ Result<Picture> DecodePng(QByteArrayView data) {
         return Refused(FailureKind::Malformed, "the PNG stream does not decode");
     if (image.width() != png->width || image.height() != png->height)
         return Refused(FailureKind::Malformed, "the PNG stream is not the size its header says");
-    return Picture::FromImage(image);
+    return image;
+}
+
+Result<Picture> DecodePng(QByteArrayView data) {
+    const Result<QImage> image = DecodePngImage(data);
+    if (!image) return image.Error();
+    return Picture::FromImage(*image);
 }
 
 // The fields of the 40-byte header that decoding needs, and where the parts lie.
@@ -124,7 +130,9 @@ void DecodeColourRow(const DibLayout& d, const uint8_t* row, const Palette& pale
     }
 }
 
-Result<Picture> DecodeDib(QByteArrayView data) {
+// `alphas`, when given, receives the alpha bytes of a 32-bit image that has alpha and stays
+// empty otherwise.
+Result<Picture> DecodeDib(QByteArrayView data, std::vector<uint8_t>* alphas = nullptr) {
     const Result<DibLayout> layout = ReadDibLayout(data);
     if (!layout) return layout.Error();
     const DibLayout& d = *layout;
@@ -136,6 +144,8 @@ Result<Picture> DecodeDib(QByteArrayView data) {
     const auto* mask = reinterpret_cast<const uint8_t*>(data.data() + d.maskAt);
     const bool alpha = d.bitCount == 32 && HasAlpha(d, bits);
     const size_t count = size_t(d.width) * d.height;
+    const bool keepAlpha = alphas && alpha;
+    if (keepAlpha) alphas->assign(count, 0);
     std::vector<Colour> pixels(count);
     std::vector<bool> masked(count);
     bool anyMasked = false;
@@ -149,6 +159,7 @@ Result<Picture> DecodeDib(QByteArrayView data) {
                 alpha ? row[4 * x + 3] < 128 : maskRow && (maskRow[x / 8] & (0x80 >> (x % 8)));
             masked[line + x] = m;
             anyMasked = anyMasked || m;
+            if (keepAlpha) (*alphas)[line + x] = row[4 * x + 3];
         }
     }
     if (!anyMasked) masked.clear();
@@ -158,6 +169,30 @@ Result<Picture> DecodeDib(QByteArrayView data) {
 
 Result<Picture> DecodeIconImage(QByteArrayView data) {
     return IsPng(data) ? DecodePng(data) : DecodeDib(data);
+}
+
+Result<QImage> DecodeIconImageWithAlpha(QByteArrayView data) {
+    if (IsPng(data)) {
+        const Result<QImage> image = DecodePngImage(data);
+        if (!image) return image.Error();
+        return image->convertToFormat(QImage::Format_ARGB32);
+    }
+    std::vector<uint8_t> alphas;
+    const Result<Picture> decoded = DecodeDib(data, &alphas);
+    if (!decoded) return decoded.Error();
+    const Picture& picture = *decoded;
+    QImage image(picture.Width(), picture.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < picture.Height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.Width(); ++x) {
+            const int alpha = !alphas.empty()        ? alphas[size_t(y) * picture.Width() + x]
+                              : picture.Masked(x, y) ? 0
+                                                     : 255;
+            const Colour c = picture.Pixel(x, y);
+            line[x] = qRgba(RedByte(c), GreenByte(c), BlueByte(c), alpha);
+        }
+    }
+    return image;
 }
 
 }  // namespace pictavo

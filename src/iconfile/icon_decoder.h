@@ -18,6 +18,7 @@
 // make the decoder allocate, whatever its headers claim.
 
 #include <QByteArrayView>
+#include <QImage>
 
 #include "picture/picture.h"
 #include "picture/result.h"
@@ -28,5 +29,11 @@ namespace pictavo {
 inline constexpr int kMaxIconSide = 256;
 
 Result<Picture> DecodeIconImage(QByteArrayView data);
+
+// The same image with its transparency, for writing it out as PNG: a PNG stream as it is; a
+// BMP-style image with its alpha bytes when it has them, else its masked pixels fully
+// transparent and the others opaque. The colour of a transparent pixel is kept. Refused where
+// DecodeIconImage refuses.
+Result<QImage> DecodeIconImageWithAlpha(QByteArrayView data);
 
 }  // namespace pictavo

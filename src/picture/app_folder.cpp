@@ -5,20 +5,74 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 namespace pictavo {
 
-QString AppFolder() {
-    const QString home = qEnvironmentVariable("PICTAVO_HOME");
-    if (!home.isEmpty()) return home;
+namespace {
+QString ExecutableFolder() {
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
     // Programs without a Qt application (benchmarks) still have an executable.
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
 }
+}  // namespace
+
+QString ChooseAppFolder(const QString& pictavoHome, const QString& exeFolder,
+                        bool exeFolderWritable, bool samplesExist, const QString& xdgDataHome,
+                        const QString& userHome) {
+    if (!pictavoHome.isEmpty()) return pictavoHome;
+    if (exeFolderWritable && !samplesExist) return exeFolder;
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
+    const QString dataHome = QDir::isAbsolutePath(xdgDataHome)
+                                 ? xdgDataHome
+                                 : userHome + QStringLiteral("/.local/share");
+    return QDir::cleanPath(dataHome + QStringLiteral("/pictavo"));
+}
+
+QString InstalledSamplesFolder(const QString& exeFolder) {
+    return QDir::cleanPath(exeFolder + QStringLiteral("/../share/pictavo"));
+}
+
+QString AppFolder() {
+    const QString home = qEnvironmentVariable("PICTAVO_HOME");
+    if (!home.isEmpty()) return home;
+    const QString exe = ExecutableFolder();
+    const QString folder = ChooseAppFolder(home, exe, QFileInfo(exe).isWritable(),
+                                           QFileInfo(InstalledSamplesFolder(exe)).isDir(),
+                                           qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
+    if (folder != exe) QDir().mkpath(folder);
+    return folder;
+}
 
 QString AppPath(const QString& name) {
     return AppFolder() + QLatin1Char('/') + name;
+}
+
+QStringList CopyMissingSamples(const QString& samples, const QString& appFolder) {
+    QStringList copied;
+    const QDir from(samples);
+    const QDir to(appFolder);
+    QDirIterator it(samples, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = from.relativeFilePath(it.next());
+        const QString target = to.filePath(relative);
+        // exists() follows links; a dangling link the user left is theirs as well.
+        if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) continue;
+        if (!QDir().mkpath(QFileInfo(target).path())) continue;
+        if (QFile::copy(it.filePath(), target)) copied << relative;
+    }
+    copied.sort();
+    return copied;
+}
+
+void PrepareAppFolder() {
+    if (!qEnvironmentVariableIsEmpty("PICTAVO_HOME")) return;
+    const QString samples = InstalledSamplesFolder(ExecutableFolder());
+    if (!QFileInfo(samples).isDir() || QFileInfo::exists(AppPath(QStringLiteral("prefs.ini"))))
+        return;
+    CopyMissingSamples(samples, AppFolder());
 }
 
 QStringList ListFolder(const QString& folder, const QString& pattern, QDir::Filters filters) {

@@ -6,14 +6,39 @@
 
 namespace pictavo {
 
-// The folder beside the executable where prefs.ini, lan.lpk, Brushes/, Filters/, Plugins/ and
-// the exchange files temp.bmp and temp.ico live: $PICTAVO_HOME when it is set and not empty,
-// else the executable's own folder. Tests point it at a temporary folder by setting
-// PICTAVO_HOME; it is read at every call, so a change takes effect at once.
+// The folder where prefs.ini, lan.lpk, Brushes/, Filters/, Plugins/ and the exchange files
+// temp.bmp and temp.ico live:
+//   1. $PICTAVO_HOME when it is set and not empty (tests point it at a temporary folder);
+//   2. else the executable's own folder when it is writable and not an installed program's
+//      bin folder (a build tree, a portable folder);
+//   3. else $XDG_DATA_HOME/pictavo (by default ~/.local/share/pictavo), created here when
+//      missing so that the exchange files can always be written.
+// It is worked out at every call, so a change of the environment takes effect at once.
 QString AppFolder();
 
 // `name` inside the app folder.
 QString AppPath(const QString& name);
+
+// The rule of AppFolder on its inputs. `samplesExist` says whether InstalledSamplesFolder
+// exists beside `exeFolder`; `xdgDataHome` and `userHome` are the environment's values.
+QString ChooseAppFolder(const QString& pictavoHome, const QString& exeFolder,
+                        bool exeFolderWritable, bool samplesExist, const QString& xdgDataHome,
+                        const QString& userHome);
+
+// Where an installed program keeps its sample filters, brushes and language packs:
+// <prefix>/share/pictavo for an executable in <prefix>/bin.
+// sync: packaging/CMakeLists.txt installs them there.
+QString InstalledSamplesFolder(const QString& exeFolder);
+
+// Copies every file under `samples` into the same place under `appFolder` where no file of
+// that name is yet, creating sub-folders as needed; the user's files are never overwritten.
+// Returns the relative paths that were copied.
+QStringList CopyMissingSamples(const QString& samples, const QString& appFolder);
+
+// The editor's first start in a user's app folder (there is no prefs.ini yet): fills it with
+// the installed samples that are not there. Nothing happens for a build tree, a portable
+// folder or $PICTAVO_HOME, nor at later starts, so samples the user deleted stay deleted.
+void PrepareAppFolder();
 
 // The names of the entries in `folder` that match `pattern` and `filters`, in name order;
 // nothing when it is missing.

@@ -7,9 +7,17 @@
 
 namespace pictavo {
 
+// How far WriteWholeFile carries the bytes before it returns.
+enum class Flush {
+    ToDisk,    // onto the disk (fsync): a file the user saves
+    ToSystem,  // to the system, which writes them out soon: outputs made by the hundred,
+               // where waiting for the disk each time would cost more than the work
+};
+
 // Replaces the file at `path` with `bytes` all at once: the bytes go to a temporary file
 // beside it, which takes the file's place only when every byte was written. A failure
 // (CannotWrite) leaves the earlier file whole.
-Result<void> WriteWholeFile(const QString& path, const QByteArray& bytes);
+Result<void> WriteWholeFile(const QString& path, const QByteArray& bytes,
+                            Flush flush = Flush::ToDisk);
 
 }  // namespace pictavo

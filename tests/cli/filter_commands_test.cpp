@@ -52,6 +52,9 @@ TEST(CliEval, PrintsTheValueOrTheReason) {
 class CliFilter : public testing::Test {
 protected:
     void SetUp() override {
+        // The icon reader's temp.ico, here and in the command it starts, stays in the test's
+        // own folder.
+        qputenv("PICTAVO_HOME", dir.path().toUtf8());
         Surface picture(16, 16);
         picture.FillBox(0, 0, 15, 15, Rgb(10, 100, 200));
         picture.SetPixel(0, 0, kTransparent);
@@ -61,6 +64,8 @@ protected:
         Write("chain", "filter\r\n#*\r\nrun_filter invert\r\nblue=1");
         Write("broken", "filter\r\nred=1/(x-2)");
     }
+
+    void TearDown() override { qunsetenv("PICTAVO_HOME"); }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
     void Write(const QString& name, const QByteArray& text) {

@@ -25,9 +25,10 @@ start_display() {
     fail "no X server"
 }
 
+# start_editor FOLDER [ARGUMENT...]: FOLDER/pictavo with the arguments.
 start_editor() {
     start_display
-    QT_QPA_PLATFORM=xcb "$1/pictavo" >"$TMPDIR_E2E/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb "$1/pictavo" "${@:2}" >"$TMPDIR_E2E/app.log" 2>&1 &
     APP_PID=$!
     WIN=""
     for _ in $(seq 300); do

@@ -552,3 +552,64 @@ INSTANTIATE_TEST_SUITE_P(
                       OversizedCase{"LayeredOver64MiB", 5, k64MiB + 1, 0, ""},
                       OversizedCase{"DroppedIconOver64MiB", 0, k64MiB + 1, 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Documents, NamedFilesOpenByTheirExtensionInAnyCase) {
+    Editor& e = editor;
+    const QString icon = WriteIcon("FACE.ICO", 48);
+    Surface picture(8, 8, kWhite);
+    ASSERT_TRUE(SavePicture(picture.Snapshot(), Path("pic.bmp")));
+    PaintLayers();
+    ChooseFile(Path("layers.cci"), 3);
+    e.RunCommand("mnuFileSaveAs");
+    const Surface composed = Current().picIcon;
+
+    OpenNamedFile(e, icon);
+    EXPECT_EQ(Current().picIcon.Tag, icon);
+    EXPECT_TRUE(SameImage(e.picLyr[0], IconSurface(48)));
+    EXPECT_EQ(RecentFiles(e).last(), icon);
+    OpenNamedFile(e, Path("pic.bmp"));
+    EXPECT_EQ(Current().picIcon.Tag, "无标题");
+    EXPECT_EQ(e.picLyr[0].GetPixel(7, 7), kWhite);
+    OpenNamedFile(e, Path("layers.cci"));
+    EXPECT_TRUE(SameImage(Current().picIcon, composed));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(Documents, NamedFilesThatCannotBeReadAddNothingAndSaySo) {
+    WriteBytes(Path("broken.ico"), "not an icon");
+    WriteBytes(Path("broken.gif"), "not a picture");
+    const QString pair = WriteIconSet("pair.ico", {16, 32});
+    const size_t before = editor.icons.size();
+    struct Case {
+        QString path;
+        QString text;
+        QString title;
+    } cases[] = {
+        {Path("gone.ico"), Path("gone.ico") + "\r\n不存在", "文件错误"},
+        {home.path(), home.path() + "\r\n不存在", "文件错误"},
+        {Path("broken.ico"), "图标文件无法被加载。", "错误"},
+        {Path("broken.gif"), "图像文件无法被加载。", "错误"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        OpenNamedFile(editor, c.path);
+        EXPECT_EQ(LastMessage().text, c.text);
+        EXPECT_EQ(LastMessage().title, c.title);
+        EXPECT_EQ(editor.icons.size(), before);
+    }
+    // Several images ask Open's question.
+    host.answers.push_back(Answer::No);
+    OpenNamedFile(editor, pair);
+    EXPECT_EQ(LastMessage().text, "此文件包含多个图标。\r\n您要看全部文件？");
+    EXPECT_EQ(Current().picIcon.Tag, pair);
+}
+
+TEST_F(Documents, NamedFilesAreKeptUnderTheirAbsolutePath) {
+    const QString path = WriteIcon("here.ico", 16);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(home.path());
+    OpenNamedFile(editor, "here.ico");
+    QDir::setCurrent(before);
+    EXPECT_EQ(Current().picIcon.Tag, path);
+    EXPECT_EQ(RecentFiles(editor).last(), path);
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 
 #include "icon_fixtures.h"
 #include "iconfile/icon_reader.h"
@@ -45,7 +47,8 @@ protected:
 TEST_F(PictavoCli, HelpListsTheCommands) {
     const ToolResult r = Cli({QStringLiteral("--help")});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* command : {"ico-info FILE", "ico-extract FILE DIR", "ico-pack OUT.ico IN..."})
+    for (const char* command :
+         {"ico-info FILE...", "ico-extract [--png] FILE... DIR", "ico-pack OUT.ico IN..."})
         EXPECT_TRUE(r.out.contains(command)) << command;
 }
 
@@ -151,4 +154,60 @@ TEST_F(PictavoCli, IcoPackRefusesOtherSizesAndWritesNothing) {
     EXPECT_EQ(unreadable.exitCode, 1);
     EXPECT_TRUE(unreadable.err.contains("missing.png"));
     EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(PictavoCli, ManyFilesRunInOneCallAndABadOneStopsNothing) {
+    const QString three = ThreeImageFile();
+    QDir().mkpath(Path(QStringLiteral("again")));
+    const QString same = Path(QStringLiteral("again/three.ico"));
+    QFile::copy(three, same);
+    const QString missing = Path(QStringLiteral("missing.ico"));
+
+    const ToolResult info = Cli({QStringLiteral("ico-info"), three, missing, same});
+    EXPECT_EQ(info.exitCode, 1);
+    const QByteArray block =
+        "valid 3\n0 16 16 0 872 54 decoded\n1 32 32 0 3240 926 undecoded\n"
+        "2 48 48 0 7336 4166 decoded\n";
+    EXPECT_EQ(info.out, (three + ":\n").toUtf8() + block + "\n" + (missing + ":\n\n").toUtf8() +
+                            (same + ":\n").toUtf8() + block);
+    EXPECT_TRUE(info.err.contains("missing.ico: cannot be read")) << info.err.toStdString();
+
+    const QString out = Path(QStringLiteral("out"));
+    const ToolResult extract = Cli({QStringLiteral("ico-extract"), three, missing, same, out});
+    EXPECT_EQ(extract.exitCode, 1);
+    EXPECT_EQ(extract.out, (out + "/three/0.bmp\n" + out + "/three/2.bmp\n" + out +
+                            "/three-2/0.bmp\n" + out + "/three-2/2.bmp\n")
+                               .toUtf8());
+    EXPECT_TRUE(extract.err.contains("missing.ico: cannot be read"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/missing"));
+    EXPECT_EQ(Cli({QStringLiteral("ico-extract"), QStringLiteral("--png"), three}).exitCode, 64);
+}
+
+TEST_F(PictavoCli, IcoExtractPngKeepsMaskAndAlpha) {
+    // A 32-bit image with alpha 77 and 255, a 24-bit one with a mask, a PNG with alpha 200.
+    Dib alpha;
+    alpha.width = 2;
+    alpha.height = 2;
+    alpha.bitCount = 32;
+    alpha.bits = QByteArray::fromHex("0a141e4d28323cff");  // blue, green, red, alpha
+    alpha.mask = QByteArray(4, '\0');
+    const QString png = Path(QStringLiteral("p.png"));
+    SavePng(Pattern(16, 16, 3, nullptr), png, std::vector<uint8_t>(256, 200));
+    const QString path = Path(QStringLiteral("mixed.ico"));
+    WriteBytes(path, EncodeIconSet({{2, 1, alpha.Bytes()},
+                                    {16, 16, EncodeIconImage(Pattern(16, 16, 4, Corner))},
+                                    {16, 16, ReadBytes(png)}}));
+    const QString out = Path(QStringLiteral("out"));
+    const ToolResult r = Cli({QStringLiteral("ico-extract"), QStringLiteral("--png"), path, out});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, (out + "/0.png\n" + out + "/1.png\n" + out + "/2.png\n").toUtf8());
+
+    const QImage first(out + "/0.png");
+    ASSERT_TRUE(first.hasAlphaChannel());
+    EXPECT_EQ(first.pixel(0, 0), qRgba(30, 20, 10, 77));
+    EXPECT_EQ(first.pixel(1, 0), qRgba(60, 50, 40, 255));
+    const QImage second(out + "/1.png");
+    EXPECT_EQ(qAlpha(second.pixel(0, 0)), 0);
+    EXPECT_EQ(second.pixel(5, 5), ToQRgb(Pattern(16, 16, 4, nullptr).Pixel(5, 5)));
+    EXPECT_EQ(qAlpha(QImage(out + "/2.png").pixel(3, 3)), 200);
 }

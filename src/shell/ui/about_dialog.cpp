@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "pictavo_version.h"
+#include "picture/app_folder.h"
 #include "picture/app_icon_image.h"
 #include "shell/ui/app_icon.h"
 
@@ -21,14 +23,17 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     product->setFont(big);
-    auto* version = new QLabel(QStringLiteral("Version: 1.1 beta"), this);
+    auto* version = new QLabel(QStringLiteral("Version: ") + QLatin1String(kVersionText), this);
     auto* notice = new QPlainTextEdit(this);
     notice->setReadOnly(true);
-    notice->setPlainText(QStringLiteral(
-        "Pictavo is an editor for small icons: 16x16, 32x32 and 48x48 pixels, in five "
-        "layers, with filters, custom brushes and plug-ins.\n\n"
-        "This program is provided as is, without warranty of any kind. Keep copies of the "
-        "icons you care about."));
+    notice->setPlainText(
+        QStringLiteral(
+            "Pictavo is an editor for small icons: 16x16, 32x32 and 48x48 pixels, in five "
+            "layers, with filters, custom brushes and plug-ins.\n\n"
+            "Settings and the Filters, Brushes and Plugins folders are in %1\n\n"
+            "This program is provided as is, without warranty of any kind. Keep copies of the "
+            "icons you care about.")
+            .arg(AppFolder()));
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::hide);

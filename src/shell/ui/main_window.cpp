@@ -98,6 +98,13 @@ void MainWindow::ShowInSavedState() {
     }
 }
 
+void MainWindow::OpenFiles(const QStringList& paths) {
+    for (const QString& path : paths) {
+        OpenNamedFile(*mEditor, path);
+        SyncFromModel();
+    }
+}
+
 QAction* MainWindow::action(const QString& name) const {
     auto it = mActions.find(name);
     return it == mActions.end() ? nullptr : it->second;

@@ -41,6 +41,9 @@ public:
     // Shows the window normal, minimised or maximised, as the preferences left it.
     void ShowInSavedState();
 
+    // Opens the files named on the command line, one after another.
+    void OpenFiles(const QStringList& paths);
+
     // Mirrors the model into the widgets: geometry, menus, title, pictures.
     void SyncFromModel();
 
