@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <new>
 
 #include <QCoreApplication>
 
@@ -64,7 +65,11 @@ int main(int argc, char** argv) {
         const int n = int(arguments.size());
         if (n < c->minArguments || (c->maxArguments >= 0 && n > c->maxArguments))
             return UsageError(*c);
-        return c->run(arguments);
+        try {
+            return c->run(arguments);
+        } catch (const std::bad_alloc&) {
+            return Fail(kExitFailure, QStringLiteral("not enough memory"));
+        }
     }
     return Fail(kExitUsage,
                 QStringLiteral("unknown command \"%1\"; pictavo-cli --help lists them").arg(name));

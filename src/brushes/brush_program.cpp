@@ -178,8 +178,11 @@ void RunBrushProgram(Editor& editor, int button) {
                     FloorDiv(editor.mY2, z)};
     Surface& icon = editor.CurrentIcon().picIcon;
     const EvalContext context{&icon};
-    for (const QString& line : editor.mBrushData.split(QStringLiteral("\r\n")))
+    for (const QString& line : editor.mBrushData.split(QStringLiteral("\r\n"))) {
+        // The filters' bound on a line holds here too: it keeps every drag step cheap.
+        if (line.size() > kMaxProgramLineLength) continue;
         RunLine(editor, WithDragNumbers(line, drag), editor.mColor[size_t(button)], context);
+    }
     if (!pen) return;
     icon.Refresh();
     icon.Commit();

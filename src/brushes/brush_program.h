@@ -14,6 +14,7 @@ class Editor;
 //    anew for each (a line adds its end pixel to both after that). A surface for which an
 //    argument has no value, or a coordinate lies beyond the exact range of a single-precision
 //    number (2^24), gets nothing from the command.
+// A line longer than kMaxProgramLineLength (filter/expression.h) draws nothing.
 // A custom pen (mBrushType 2) then shows the icon picture on the canvas; a custom box
 // (mBrushType 1) leaves that to the end of its release. Other brush types run nothing.
 //

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "picture/surface.h"
 
@@ -175,10 +176,84 @@ struct Value {
     QStringView word;
 };
 
+// What the scanner would otherwise search for again at every level of parentheses, found in
+// one pass over the whole text: the closing parenthesis of each "(", the next "," and ">",
+// and the ends of each run of blanks. Every part the scanner looks at is a view into the
+// text, so its offset locates it. With these, an evaluation costs time linear in the text's
+// length, however deep its parentheses.
+class TextIndex {
+public:
+    // `text` holds at most kMaxExpressionLength characters.
+    explicit TextIndex(QStringView text) : mText(text), mAt(size_t(text.size()) + 1) {
+        const int32_t n = int32_t(text.size());
+        std::vector<int32_t> open;
+        int32_t lastNonBlank = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            mAt[size_t(i)].nonBlankEnd = lastNonBlank;
+            const char16_t c = text[i].unicode();
+            if (c != ' ') lastNonBlank = i + 1;
+            if (c == '(') {
+                open.push_back(i);
+            } else if (c == ')' && !open.empty()) {
+                mAt[size_t(open.back())].match = i;
+                open.pop_back();
+            }
+        }
+        mAt[size_t(n)] = {-1, n, n, n, lastNonBlank};
+        for (int32_t i = n - 1; i >= 0; --i) {
+            Entry& e = mAt[size_t(i)];
+            const Entry& next = mAt[size_t(i) + 1];
+            const char16_t c = text[i].unicode();
+            e.nextComma = c == ',' ? i : next.nextComma;
+            e.nextGreater = c == '>' ? i : next.nextGreater;
+            e.nextNonBlank = c != ' ' ? i : next.nextNonBlank;
+        }
+    }
+
+    // The ")" that closes the "(" at `open` of `part`, as an index into `part`; -1 when it
+    // is not closed within `part`.
+    qsizetype Match(QStringView part, qsizetype open) const {
+        const qsizetype at = Offset(part);
+        const qsizetype close = mAt[size_t(at + open)].match;
+        return close >= 0 && close < at + part.size() ? close - at : -1;
+    }
+    // The first `c` (',' or '>') of `part` from `from` on, as an index into `part`; -1 if none.
+    qsizetype IndexOf(QStringView part, char16_t c, qsizetype from) const {
+        const qsizetype at = Offset(part);
+        if (from >= part.size()) return -1;
+        const Entry& e = mAt[size_t(at + from)];
+        const qsizetype found = c == ',' ? e.nextComma : e.nextGreater;
+        return found < at + part.size() ? found - at : -1;
+    }
+    // TrimBlanks of `part`.
+    QStringView Trim(QStringView part) const {
+        const qsizetype at = Offset(part);
+        const qsizetype end = at + part.size();
+        const qsizetype from = std::min<qsizetype>(mAt[size_t(at)].nextNonBlank, end);
+        const qsizetype to = std::max<qsizetype>(mAt[size_t(end)].nonBlankEnd, from);
+        return mText.sliced(from, to - from);
+    }
+
+private:
+    struct Entry {
+        int32_t match = -1;  // for "(": where its ")" stands
+        int32_t nextComma = 0;
+        int32_t nextGreater = 0;
+        int32_t nextNonBlank = 0;
+        int32_t nonBlankEnd = 0;  // the end of the last non-blank before this position
+    };
+    qsizetype Offset(QStringView part) const { return part.data() - mText.data(); }
+
+    QStringView mText;
+    std::vector<Entry> mAt;
+};
+
 // One evaluation with its failure; nested calls share it so that the first failure wins.
 class Evaluator {
 public:
-    explicit Evaluator(const EvalContext& context) : mContext(context) {}
+    Evaluator(QStringView text, const EvalContext& context) : mIndex(text), mContext(context) {
+        Scanned(text.size());
+    }
 
     bool Expression(QStringView text, int depth, double& out);
     EvalResult Failure() const { return {0, mFailure, mDetail}; }
@@ -192,12 +267,16 @@ private:
     bool Numeric(const Value& v, double& out);
     bool Finite(double v, double& out);
     bool RoundTo15Digits(double v, double& out);
+    void Scanned(qsizetype characters) {
+        if (mContext.scanned) *mContext.scanned += characters;
+    }
     bool Fail(EvalFailure failure, QStringView detail = {}) {
         mFailure = failure;
         mDetail = detail.toString();
         return false;
     }
 
+    const TextIndex mIndex;
     const EvalContext& mContext;
     EvalFailure mFailure = EvalFailure::None;
     QString mDetail;
@@ -205,12 +284,13 @@ private:
 
 bool Evaluator::Expression(QStringView text, int depth, double& out) {
     if (depth > kMaxDepth) return Fail(EvalFailure::TooDeep);
-    switch (ReadNumeral(TrimBlanks(text), true, out)) {
+    const QStringView trimmed = mIndex.Trim(text);
+    switch (ReadNumeral(trimmed, true, out)) {
         case NumeralKind::Number:
             out += 0.0;  // no negative zero
             return true;
         case NumeralKind::OutOfRange:
-            return Fail(EvalFailure::OutOfRange, TrimBlanks(text));
+            return Fail(EvalFailure::OutOfRange, trimmed);
         case NumeralKind::NotNumeral:
             break;
     }
@@ -219,6 +299,7 @@ bool Evaluator::Expression(QStringView text, int depth, double& out) {
     QChar pending;
     qsizetype pos = 0;
     while (pos < text.size()) {
+        Scanned(1);
         const QChar c = text[pos];
         if (c == u' ') {
             ++pos;
@@ -288,13 +369,11 @@ bool Evaluator::Combine(QChar pending, double& sum, Value& product, const Value&
 bool Evaluator::Operand(QStringView text, qsizetype& pos, int depth, Value& out) {
     const qsizetype start = pos;
     while (pos < text.size() && !EndsToken(text[pos])) {
+        Scanned(1);
         if (text[pos] == u'(') {
             const qsizetype open = pos;
-            int level = 1;
-            for (++pos; pos < text.size() && level > 0; ++pos) {
-                if (text[pos] == u'(') ++level;
-                if (text[pos] == u')') --level;
-            }
+            const qsizetype close = mIndex.Match(text, open);
+            pos = close < 0 ? text.size() : close + 1;
             // Unclosed, the argument runs to the end of the text less its last character.
             const QStringView arg = text.sliced(open + 1, std::max<qsizetype>(0, pos - open - 2));
             double value = 0;
@@ -385,9 +464,9 @@ bool Evaluator::Rgb(QStringView arg, int depth, double& out) {
     qsizetype from = 0;
     for (int i = 0; i < 3; ++i) {
         if (from > arg.size()) return Fail(EvalFailure::ShortRgb);
-        const qsizetype sep = arg.indexOf(u'>', from);
+        const qsizetype sep = mIndex.IndexOf(arg, u'>', from);
         const qsizetype to = sep < 0 ? arg.size() : sep;
-        pieces[i] = TrimBlanks(arg.sliced(from, to - from));
+        pieces[i] = mIndex.Trim(arg.sliced(from, to - from));
         from = sep < 0 ? arg.size() + 1 : sep + 1;
     }
     double colour = 0;
@@ -407,14 +486,14 @@ bool Evaluator::Rgb(QStringView arg, int depth, double& out) {
 
 bool Evaluator::PixelChannel(int channel, QStringView name, QStringView arg, int depth,
                              double& out) {
-    const qsizetype comma = arg.indexOf(u',');
+    const qsizetype comma = mIndex.IndexOf(arg, u',', 0);
     if (comma < 0) return Fail(EvalFailure::ShortPixelRead, name);
-    const qsizetype nextComma = arg.indexOf(u',', comma + 1);
+    const qsizetype nextComma = mIndex.IndexOf(arg, u',', comma + 1);
     const qsizetype yEnd = nextComma < 0 ? arg.size() : nextComma;
     double x;
     double y;
-    if (!Expression(TrimBlanks(arg.first(comma)), depth + 1, x)) return false;
-    if (!Expression(TrimBlanks(arg.sliced(comma + 1, yEnd - comma - 1)), depth + 1, y))
+    if (!Expression(mIndex.Trim(arg.first(comma)), depth + 1, x)) return false;
+    if (!Expression(mIndex.Trim(arg.sliced(comma + 1, yEnd - comma - 1)), depth + 1, y))
         return false;
     // A fractional position rounds to the nearest pixel, halves to even.
     x = std::nearbyint(x);
@@ -457,7 +536,8 @@ bool Evaluator::RoundTo15Digits(double v, double& out) {
 }  // namespace
 
 EvalResult EvalExpression(QStringView text, const EvalContext& context) {
-    Evaluator evaluator(context);
+    if (text.size() > kMaxExpressionLength) return {0, EvalFailure::TooLong, {}};
+    Evaluator evaluator(text, context);
     double value;
     if (!evaluator.Expression(text, 0, value)) return evaluator.Failure();
     return {value, EvalFailure::None, {}};
@@ -489,6 +569,8 @@ QString EvalFailureText(const EvalResult& result) {
             return QStringLiteral("Operator \"%1\" has no meaning here").arg(result.detail);
         case EvalFailure::TooDeep:
             return QStringLiteral("Parentheses nested too deeply");
+        case EvalFailure::TooLong:
+            return QStringLiteral("Expression longer than %1 characters").arg(kMaxExpressionLength);
     }
     return {};
 }

@@ -22,7 +22,14 @@ enum class EvalFailure {
     ShortPixelRead,             // `red`, `green`, `blue` with fewer than two pieces
     UndefinedOperator,          // an operand after `>`, `<` or `=`
     TooDeep,                    // parentheses nested beyond what the evaluator follows
+    TooLong,                    // a text beyond kMaxExpressionLength
 };
+
+// The longest line a filter or brush file may hold; a file with a longer one is refused.
+inline constexpr int kMaxProgramLineLength = 1024;
+// The longest text EvalExpression takes on: room for a program line whose variables have been
+// replaced by numbers.
+inline constexpr int kMaxExpressionLength = 65536;
 
 struct [[nodiscard]] EvalResult {
     double value = 0;
@@ -36,13 +43,17 @@ struct [[nodiscard]] EvalResult {
 // composed picture of the icon being edited. Without a picture every read is outside (-1).
 struct EvalContext {
     const Surface* picture = nullptr;
+    // When set, the characters the scanner stepped over are added here: the evaluation's
+    // work, which grows linearly with the text's length.
+    qint64* scanned = nullptr;
 };
 
 // Evaluates one expression of the filter and brush language. The language is evaluated by
 // a one-pass scanner whose quirks belong to it: one precedence level for `*` `/` `\` `^`
 // applied left to right, a pending operator that stays pending, only the last of several
 // operator characters counting, subtraction that negates the next operand. Never throws,
-// never hangs; what has no value comes back as a failure.
+// never hangs, costs time linear in the text's length; what has no value comes back as a
+// failure.
 EvalResult EvalExpression(QStringView text, const EvalContext& context = {});
 
 // One sentence for a message box or the command line.

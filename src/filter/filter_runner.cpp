@@ -22,8 +22,9 @@ namespace pictavo {
 namespace {
 
 const QString kMessageTitle = QStringLiteral("Pictavo");
-// Far beyond any real filter; a larger file is refused rather than scanned for every pixel.
-constexpr qint64 kMaxFilterBytes = 1 << 20;
+// Far beyond any real filter. Every pixel evaluates the channel lines again, so the file's
+// size bounds the work of a run; a larger file is refused before anything changes.
+constexpr qint64 kMaxFilterBytes = 16 * 1024;
 
 // The pixel rectangle and steps of one run, as the directives give them.
 struct PixelRange {
@@ -76,11 +77,22 @@ FilterResult FilterRun::Run(const QString& name) {
         return mResult;
     }
     if (file.size() > kMaxFilterBytes) {
-        Fail(QStringLiteral("Filter \"%1\" is too large (over 1 MB)").arg(name));
+        Fail(QStringLiteral("Filter \"%1\" is too large (over %2 KB)")
+                 .arg(name)
+                 .arg(kMaxFilterBytes / 1024));
         return mResult;
     }
-    const QStringList lines = SplitFilterLines(file.readAll());
+    const QStringList lines = SplitFilterLines(file.read(kMaxFilterBytes));
     if (!IsFilterText(lines)) return {FilterOutcome::NotAFilter, {}};
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > kMaxProgramLineLength) {
+            Fail(QStringLiteral("Filter \"%1\", line %2: longer than %3 characters")
+                     .arg(name)
+                     .arg(i + 1)
+                     .arg(kMaxProgramLineLength));
+            return mResult;
+        }
+    }
 
     Surface& layer = mEditor.CurrentLayer();
     const int section = SectionStart(lines, layer.Width());

@@ -57,7 +57,8 @@ void OpenIconFile(Editor& editor, const QString& path, const IconMessages& texts
 
 // Bitmap, JPEG or GIF: a 32x32 document named "无标题" showing the picture at the top left.
 void OpenPictureFile(Editor& editor, const QString& path) {
-    const Result<Picture> picture = ReadPictureFile(path);
+    // Only the top left of the picture shows, so only that part need be decoded.
+    const Result<Picture> picture = ReadPictureFile(path, QRect(0, 0, 32, 32));
     if (!picture) {
         editor.host.MessageBox(QStringLiteral("图像文件无法被加载。"), QStringLiteral("错误"),
                                Buttons::Ok, MessageIcon::Critical);

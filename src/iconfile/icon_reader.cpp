@@ -1,5 +1,7 @@
 #include "iconfile/icon_reader.h"
 
+#include <new>
+
 #include <QFile>
 
 #include "iconfile/icon_decoder.h"
@@ -42,7 +44,8 @@ void IconEntry::CutImageData(const QByteArray& fileBytes) {
     mSize = std::min<qsizetype>(BytesInRes, fileBytes.size() - mStart);
 }
 
-Result<IconFileInfo> ReadIconFile(const QString& path) {
+namespace {
+Result<IconFileInfo> ReadIconFileUnguarded(const QString& path) {
     const Result<QByteArray> bytes = ReadWholeFile(path);
     if (!bytes) return bytes.Error();
     IconFileInfo info;
@@ -68,6 +71,15 @@ Result<IconFileInfo> ReadIconFile(const QString& path) {
         info.Entries.push_back(std::move(entry));
     }
     return info;
+}
+}  // namespace
+
+Result<IconFileInfo> ReadIconFile(const QString& path) {
+    try {
+        return ReadIconFileUnguarded(path);
+    } catch (const std::bad_alloc&) {
+        return Failure{FailureKind::TooLarge, QStringLiteral("not enough memory for the icons")};
+    }
 }
 
 // sync: EncodeIconSet in icon_writer.cpp writes the same header and entry.

@@ -1,5 +1,7 @@
 #include "iconfile/layered_file.h"
 
+#include <new>
+
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "picture/atomic_write.h"
@@ -70,12 +72,18 @@ Result<void> SaveLayered(Editor& editor, int icon, const QString& path) {
 Result<void> OpenLayered(Editor& editor, const QString& path) {
     const Result<QByteArray> file = ReadWholeFile(path);
     if (!file) return file.Error();
-    const QList<QByteArray> parts = SplitLayered(*file);
+    QList<QByteArray> parts;
+    try {
+        parts = SplitLayered(*file);
+    } catch (const std::bad_alloc&) {
+        return Failure{FailureKind::TooLarge, QStringLiteral("not enough memory for the layers")};
+    }
     CreateIconSlot(editor, 32);
     for (int i = 0; i < parts.size(); ++i) {
         if (i >= Editor::kSlots)
             return Failure{FailureKind::Malformed, QStringLiteral("more than ten layers")};
-        const Result<Picture> picture = DecodePicture(parts[i]);
+        // The layers are 32x32: only the top left of a larger picture is kept.
+        const Result<Picture> picture = DecodePicture(parts[i], QRect(0, 0, 32, 32));
         if (!picture) return picture.Error();
         editor.picLyr[i].SetPicture(*picture);
     }

@@ -1,9 +1,14 @@
 #include "picture/bmp_codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <new>
+#include <optional>
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include "picture/atomic_write.h"
 #include "picture/byte_order.h"
@@ -16,7 +21,9 @@ constexpr qsizetype kFileHeader = 14;
 constexpr uint32_t kRgb = 0;
 constexpr uint32_t kBitfields = 3;
 constexpr uint32_t kAlphaBitfields = 6;
-constexpr int64_t kMaxPixels = int64_t(1) << 26;
+constexpr uint32_t kRle8 = 1;
+constexpr uint32_t kRle4 = 2;
+constexpr uint32_t kCoreHeader = 12;
 constexpr uint32_t kInfoHeader = 40;
 // Pixels per metre of the pictures the editor writes, 96 dots per inch.
 constexpr uint32_t kResolution = 3780;
@@ -89,7 +96,7 @@ Result<Layout> ReadLayout(QByteArrayView b) {
     l.width = width;
     l.topDown = height < 0;
     l.height = l.topDown ? -height : height;
-    if (int64_t(l.width) * l.height > kMaxPixels)
+    if (!PictureSizeAllowed(l.width, l.height))
         return Failure{FailureKind::TooLarge, QStringLiteral("too many pixels")};
     if (l.bpp != 16 && l.bpp != 24 && l.bpp != 32) return NotRead("not a true-colour bitmap");
     l.pixelStart = U32At(b, 10);
@@ -102,6 +109,78 @@ Result<Layout> ReadLayout(QByteArrayView b) {
         return Failure{FailureKind::Malformed, QStringLiteral("unusable colour masks")};
     }
     return NotRead("compressed bitmap");
+}
+
+// The fewest bytes in which a bitmap of this size can hold its pixels: its rows as stored or,
+// run-length coded, one two-byte run per 255 pixels of a row. Nothing when the header is too
+// short to say.
+std::optional<int64_t> LeastPixelBytes(QByteArrayView b, int64_t width, int64_t height) {
+    if (b.size() < kFileHeader + 4) return std::nullopt;
+    const uint32_t headerSize = U32At(b, kFileHeader);
+    int bpp = 0;
+    uint32_t compression = kRgb;
+    if (headerSize == kCoreHeader && b.size() >= kFileHeader + kCoreHeader) {
+        bpp = U16At(b, kFileHeader + 10);
+    } else if (headerSize >= kInfoHeader && b.size() >= kFileHeader + kInfoHeader) {
+        bpp = U16At(b, kFileHeader + 14);
+        compression = U32At(b, kFileHeader + 16);
+    } else {
+        return std::nullopt;
+    }
+    if (compression == kRle8 || compression == kRle4) return (width + 254) / 255 * 2 * height;
+    return (width * std::max(bpp, 1) + 31) / 32 * 4 * height;
+}
+
+// Qt's readers fill in what a file lacks, so a few bytes could claim a picture of gigabytes:
+// the size they report is checked before anything is decoded, against the limits and against
+// the fewest bytes in which the format could hold that many pixels.
+// The formats the editor opens, and PNG, which the command line packs into icons. Qt knows
+// others (XBM, XPM, PPM...) whose few bytes of text can claim a huge picture that it then
+// fills in slowly; the editor has no use for them.
+bool KnownFormat(const QByteArray& format) {
+    static const QByteArray kFormats[] = {"bmp", "ico", "cur", "jpeg", "jpg", "gif", "png"};
+    return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
+}
+
+Result<void> CheckReportedSize(QImageReader& reader, QByteArrayView bytes) {
+    if (!KnownFormat(reader.format())) return NotRead("no picture the readers know");
+    QSize size = reader.size();
+    // Qt reports a GIF's first frame, but paints its frames on the whole logical screen.
+    if (reader.format() == "gif" && bytes.size() >= 10)
+        size = size.expandedTo(QSize(U16At(bytes, 6), U16At(bytes, 8)));
+    if (!size.isValid() || size.isEmpty()) return NotRead("no picture the readers know");
+    if (!PictureSizeAllowed(size.width(), size.height()))
+        return Failure{FailureKind::TooLarge, QStringLiteral("too many pixels")};
+    const int64_t pixels = int64_t(size.width()) * size.height();
+    std::optional<int64_t> least = 0;
+    if (reader.format() == "bmp") {
+        least = LeastPixelBytes(bytes, size.width(), size.height());
+    } else if (reader.format() == "jpeg" || reader.format() == "jpg") {
+        // Even a blank picture costs a JPEG a few bits per 8x8 block.
+        least = pixels / 1024;
+    } else if (reader.format() == "gif") {
+        least = pixels / 4096;  // one 12-bit LZW code stands for at most 4096 pixels
+    } else if (reader.format() == "png") {
+        least = pixels / 8192;  // 1-bit pixels, deflated at its best ratio (about 1:1000)
+    }
+    if (!least || *least > bytes.size())
+        return Failure{FailureKind::Malformed, QStringLiteral("the pixels run past the end")};
+    return {};
+}
+
+Result<Picture> DecodeWithQt(const QByteArray& bytes, const QRect& clip) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (const Result<void> checked = CheckReportedSize(reader, bytes); !checked)
+        return checked.Error();
+    const QRect kept = clip.intersected(QRect(QPoint(0, 0), reader.size()));
+    if (kept.isValid() && reader.supportsOption(QImageIOHandler::ClipRect))
+        reader.setClipRect(kept);
+    const Picture picture = Picture::FromImage(reader.read());
+    if (picture.IsEmpty()) return NotRead("no picture the readers know");
+    return picture;
 }
 
 uint32_t PixelAt(QByteArrayView row, int x, int bpp) {
@@ -182,20 +261,28 @@ Result<Picture> DecodeBmp(QByteArrayView bytes) {
     return Picture(l.width, l.height, std::move(pixels), std::move(mask));
 }
 
-Result<Picture> DecodePicture(const QByteArray& bytes) {
-    // Our decoder goes first for the bitmaps it knows: Qt widens 5- and 6-bit channels by a
-    // plain shift, so its white of a 16-bit bitmap is not white.
-    Result<Picture> bitmap = DecodeBmp(bytes);
-    if (bitmap) return bitmap;
-    const Picture picture = Picture::FromImage(QImage::fromData(bytes));
-    if (picture.IsEmpty()) return NotRead("no picture the readers know");
-    return picture;
+bool PictureSizeAllowed(int64_t width, int64_t height) {
+    return width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
 }
 
-Result<Picture> ReadPictureFile(const QString& path) {
+Result<Picture> DecodePicture(const QByteArray& bytes, const QRect& clip) {
+    try {
+        // Our decoder goes first for the bitmaps it knows: Qt widens 5- and 6-bit channels by
+        // a plain shift, so its white of a 16-bit bitmap is not white.
+        Result<Picture> bitmap = DecodeBmp(bytes);
+        if (bitmap) return bitmap;
+        if (bitmap.Error().kind == FailureKind::TooLarge) return bitmap;
+        return DecodeWithQt(bytes, clip);
+    } catch (const std::bad_alloc&) {
+        return Failure{FailureKind::TooLarge, QStringLiteral("not enough memory for the picture")};
+    }
+}
+
+Result<Picture> ReadPictureFile(const QString& path, const QRect& clip) {
     const Result<QByteArray> bytes = ReadWholeFile(path);
     if (!bytes) return bytes.Error();
-    return DecodePicture(*bytes);
+    return DecodePicture(*bytes, clip);
 }
 
 }  // namespace pictavo

@@ -7,8 +7,11 @@
 // with colour masks, with any info header from 40 bytes on (40, 52, 56, 108, 124), bottom-up
 // or top-down. sync: the two share the file header layout.
 
+#include <cstdint>
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QRect>
 #include <QString>
 
 #include "picture/picture.h"
@@ -29,11 +32,21 @@ Result<void> SavePicture(const Picture& picture, const QString& path);
 // everywhere means "unused").
 Result<Picture> DecodeBmp(QByteArrayView bytes);
 
-// Decodes picture bytes (BMP, ICO, CUR, JPEG, GIF): DecodeBmp for the bitmaps it reads, Qt's
-// readers for everything else.
-Result<Picture> DecodePicture(const QByteArray& bytes);
+// The largest picture any reader takes on; beyond it a picture is refused (TooLarge) before
+// its pixels are decoded.
+inline constexpr int kMaxPictureSide = 8192;
+inline constexpr int64_t kMaxPicturePixels = 32'000'000;
+bool PictureSizeAllowed(int64_t width, int64_t height);
+
+// Decodes picture bytes (BMP, ICO, CUR, JPEG, GIF, PNG; nothing else): DecodeBmp for the
+// bitmaps it reads, Qt's readers for the rest. Qt's readers are asked for the size first: a
+// picture beyond the limits above, or one whose pixels could not fit in its bytes at the
+// format's best compression, is refused without being decoded. A valid `clip` is the only
+// part the caller keeps; readers that can decode just that part (JPEG) do so, the others give
+// the whole picture. Running out of memory is a failure (TooLarge), never an exception.
+Result<Picture> DecodePicture(const QByteArray& bytes, const QRect& clip = {});
 
 // DecodePicture of a file's bytes.
-Result<Picture> ReadPictureFile(const QString& path);
+Result<Picture> ReadPictureFile(const QString& path, const QRect& clip = {});
 
 }  // namespace pictavo

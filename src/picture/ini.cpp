@@ -1,5 +1,7 @@
 #include "picture/ini.h"
 
+#include <atomic>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,8 +12,11 @@ namespace pictavo {
 namespace {
 constexpr int kValueLimit = 749;
 
+std::atomic<qint64> gFilesRead{0};
+
 QList<QByteArray> ReadLines(const QString& file) {
     QFile f(file);
+    ++gFilesRead;
     if (!f.open(QIODevice::ReadOnly)) return {};
     QList<QByteArray> lines = f.readAll().split('\n');
     for (QByteArray& line : lines)
@@ -27,6 +32,10 @@ QString SectionOf(const QByteArray& line) {
     return QString::fromUtf8(t.mid(1, t.size() - 2).trimmed());
 }
 
+QString LookupKey(const QString& section, const QString& key) {
+    return section.toCaseFolded() + QLatin1Char('\n') + key.toCaseFolded();
+}
+
 bool KeyIs(const QByteArray& line, const QString& key) {
     const int eq = line.indexOf('=');
     return eq > 0 &&
@@ -34,18 +43,37 @@ bool KeyIs(const QByteArray& line, const QString& key) {
 }
 }  // namespace
 
-QString IniRead(const QString& section, const QString& key, const QString& file) {
+IniFile IniFile::Load(const QString& file) {
+    IniFile ini;
+    QString section;
     bool inSection = false;
     for (const QByteArray& line : ReadLines(file)) {
         const QString name = SectionOf(line);
         if (!name.isNull()) {
-            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
-        } else if (inSection && KeyIs(line, key.toLower())) {
-            const QString value = QString::fromUtf8(line.mid(line.indexOf('=') + 1).trimmed());
-            return value.left(kValueLimit);
+            section = name;
+            inSection = true;
+            continue;
         }
+        const qsizetype eq = line.indexOf('=');
+        if (!inSection || eq <= 0) continue;
+        const QString key = LookupKey(section, QString::fromUtf8(line.left(eq).trimmed()));
+        if (!ini.mValues.contains(key))
+            ini.mValues.insert(key,
+                               QString::fromUtf8(line.mid(eq + 1).trimmed()).left(kValueLimit));
     }
-    return {};
+    return ini;
+}
+
+QString IniFile::Read(const QString& section, const QString& key) const {
+    return mValues.value(LookupKey(section, key));
+}
+
+qint64 IniFile::FilesRead() {
+    return gFilesRead.load();
+}
+
+QString IniRead(const QString& section, const QString& key, const QString& file) {
+    return IniFile::Load(file).Read(section, key);
 }
 
 Result<void> IniWrite(const QString& section, const QString& key, const QString& value,

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QHash>
 #include <QString>
 
 #include "picture/result.h"
@@ -10,6 +11,24 @@ namespace pictavo {
 
 // The private-profile layout: "[Section]" lines, then "KEY=value" lines; sections and keys
 // match without regard to case. Values are UTF-8 text.
+
+// An INI file read and parsed once, for callers that look up many keys: each look-up then
+// costs no file access. A section or key that appears twice keeps its first value.
+class IniFile {
+public:
+    static IniFile Load(const QString& file);
+
+    // The value, as IniRead gives it; empty when the key is absent.
+    QString Read(const QString& section, const QString& key) const;
+
+    // How many INI files this process has read from disk, for tests that bound the work.
+    static qint64 FilesRead();
+
+private:
+    QHash<QString, QString> mValues;  // "section\nkey", both case-folded
+};
+
+// One look-up: reads the whole file for one key (IniFile for several).
 QString IniRead(const QString& section, const QString& key, const QString& file);
 // Writes the key in upper case, creating the file and the section when needed, atomically;
 // then lets pending user-interface events run. Fails (CannotWrite) when the file cannot be

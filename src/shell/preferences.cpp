@@ -27,31 +27,30 @@ std::optional<int64_t> WholeValue(const QString& text, int64_t low, int64_t high
     return int64_t(whole);
 }
 
-std::optional<int64_t> ReadShort(const QString& key) {
-    return WholeValue(IniRead(kSection, key, PreferencesPath()),
-                      std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+std::optional<int64_t> ReadShort(const IniFile& prefs, const QString& key) {
+    return WholeValue(prefs.Read(kSection, key), std::numeric_limits<int16_t>::min(),
+                      std::numeric_limits<int16_t>::max());
 }
 
 // GRID, LAYERS and BRUSHES: on when "1" or empty (absent), off for anything else.
-bool ReadSwitch(const QString& key) {
-    const QString value = IniRead(kSection, key, PreferencesPath());
+bool ReadSwitch(const IniFile& prefs, const QString& key) {
+    const QString value = prefs.Read(kSection, key);
     return value.isEmpty() || value == QLatin1String("1");
 }
 
-QStringList ReadRecentPaths() {
-    const int count = int(ReadShort(QStringLiteral("recentcount")).value_or(0));
+QStringList ReadRecentPaths(const IniFile& prefs) {
+    const int count = int(ReadShort(prefs, QStringLiteral("recentcount")).value_or(0));
     QStringList paths;
     // Empty entries and gaps create no item; the list keeps the first ten paths.
     for (int i = 0; i < count && paths.size() < kMaxRecent; ++i) {
-        const QString path =
-            IniRead(kSection, QStringLiteral("recent") + QString::number(i), PreferencesPath());
+        const QString path = prefs.Read(kSection, QStringLiteral("recent") + QString::number(i));
         if (!path.isEmpty()) paths << path;
     }
     return paths;
 }
 
-Editor::WindowState ReadWindowState() {
-    switch (ReadShort(QStringLiteral("window")).value_or(0)) {
+Editor::WindowState ReadWindowState(const IniFile& prefs) {
+    switch (ReadShort(prefs, QStringLiteral("window")).value_or(0)) {
         case 1:
             return Editor::WindowState::Minimised;
         case 2:
@@ -67,25 +66,27 @@ QString PreferencesPath() {
 }
 
 void LoadPreferences(Editor& editor) {
-    editor.mGrid = ReadSwitch(QStringLiteral("grid"));
+    // Read once: RECENTCOUNT alone may ask for thousands of keys.
+    const IniFile prefs = IniFile::Load(PreferencesPath());
+    editor.mGrid = ReadSwitch(prefs, QStringLiteral("grid"));
     editor.menus.SetChecked(QStringLiteral("mnuViewGrid"), editor.mGrid);
 
     // Only 0x00BBGGRR values are colours of the model.
-    const QString back = IniRead(kSection, QStringLiteral("backcolor"), PreferencesPath());
+    const QString back = prefs.Read(kSection, QStringLiteral("backcolor"));
     if (const auto colour = WholeValue(back, 0, 0x00FFFFFF)) editor.backColor = Colour(*colour);
 
-    editor.layout.layersVisible = ReadSwitch(QStringLiteral("layers"));
+    editor.layout.layersVisible = ReadSwitch(prefs, QStringLiteral("layers"));
     editor.menus.SetChecked(QStringLiteral("mnuViewLayers"), editor.layout.layersVisible);
-    editor.layout.brushesVisible = ReadSwitch(QStringLiteral("brushes"));
+    editor.layout.brushesVisible = ReadSwitch(prefs, QStringLiteral("brushes"));
     editor.menus.SetChecked(QStringLiteral("mnuViewBrushes"), editor.layout.brushesVisible);
     LayoutBack(editor.layout);
 
-    Zoom(editor, int(ReadShort(QStringLiteral("zoom")).value_or(10)));
-    SetRecentFiles(editor, ReadRecentPaths());
-    editor.windowState = ReadWindowState();
+    Zoom(editor, int(ReadShort(prefs, QStringLiteral("zoom")).value_or(10)));
+    SetRecentFiles(editor, ReadRecentPaths(prefs));
+    editor.windowState = ReadWindowState(prefs);
     // Only "1" shows the Plug-ins menu; without it the menu stays hidden.
     const bool showPlugins =
-        IniRead(kSection, QStringLiteral("showplugins"), PreferencesPath()) == QLatin1String("1");
+        prefs.Read(kSection, QStringLiteral("showplugins")) == QLatin1String("1");
     editor.menus.SetVisible(QStringLiteral("mnuPlugins"), showPlugins);
     if (FileExists(LanguagePackPath())) ApplyLanguagePack(editor, LanguagePackPath());
 }

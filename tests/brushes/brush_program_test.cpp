@@ -94,6 +94,9 @@ TEST_F(BrushProgram, NegativeWidthMeetsTheOperatorRule) {
 }
 
 TEST_F(BrushProgram, WhichLinesAreCommands) {
+    // The longest line a program may hold is 1024 characters.
+    const std::string longest = "dot 4,4" + std::string(1017, ' ');
+    const std::string tooLong = "dot 6,6" + std::string(1018, ' ');
     struct Case {
         const char* program;
         PixelSet drawn;
@@ -108,6 +111,8 @@ TEST_F(BrushProgram, WhichLinesAreCommands) {
         {"dot 3,4\r\ndot 1/0,1\r\ndot 2,2", {{3, 4}, {2, 2}}},  // a failure stops only its line
         {"dot ,", {{0, 0}}},                                    // missing coordinates are 0
         {"dot 5,5, ", {{5, 5}}},  // one blank is an expression: 0, black
+        {longest.c_str(), {{4, 4}}},
+        {tooLong.c_str(), {}},
     };
     for (const Case& c : cases) {
         editor.picLyr[0].FillBox(0, 0, 31, 31, kTransparent);

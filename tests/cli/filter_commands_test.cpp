@@ -126,4 +126,24 @@ TEST_F(CliFilter, FailuresWriteNothing) {
         EXPECT_FALSE(QFile::exists(Path(QString::fromLatin1(name)))) << name;
 }
 
+// A bitmap of a few bytes claiming 8000 x 4000 palette pixels: refused, not decoded into a
+// picture of 32 million pixels (which ended in an abort).
+TEST_F(CliFilter, ATinyBitmapClaimingAHugePictureIsRefused) {
+    QByteArray bmp("BM");
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) bmp.append(char((v >> (8 * i)) & 0xFF));
+    };
+    for (uint32_t v : {14u + 40 + 8 + 64, 0u, 14u + 40 + 8, 40u, 8000u, 4000u}) put32(v);
+    bmp.append("\1\0\x08\0", 4);  // one plane, 8 bits
+    for (uint32_t v : {0u, 64u, 0u, 0u, 2u, 0u, 0u, 0xFFFFFFu}) put32(v);
+    bmp.append(QByteArray(64, '\1'));
+    QFile file(Path("in.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bmp);
+    file.close();
+    const Outcome refused = Filter("invert", "out.bmp");
+    EXPECT_EQ(refused.status, 1) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("out.bmp")));
+}
+
 }  // namespace

@@ -102,11 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{")", EvalFailure::WordInArithmetic, "\")\" is not a number"}));
 
 TEST(Expression, DeepOrHostileTextEndsWithoutCrashing) {
-    const QString deep = QString(100000, u'(') + u'1' + QString(100000, u')');
+    const QString deep = QString(30000, u'(') + u'1' + QString(30000, u')');
     EXPECT_EQ(EvalExpression(deep).failure, EvalFailure::TooDeep);
     EXPECT_EQ(EvalExpression(QString(50000, u'(')).failure, EvalFailure::TooDeep);
     EXPECT_DOUBLE_EQ(EvalExpression(QString(150, u'(') + u'7' + QString(150, u')')).value, 7);
-    EXPECT_TRUE(EvalExpression(QString(70000, u'+') + u'1').Ok());
+    EXPECT_TRUE(EvalExpression(QString(60000, u'+') + u'1').Ok());
+    const EvalResult tooLong = EvalExpression(QString(kMaxExpressionLength, u' ') + u'1');
+    EXPECT_EQ(tooLong.failure, EvalFailure::TooLong);
+    EXPECT_EQ(EvalFailureText(tooLong), "Expression longer than 65536 characters");
     // Stray operators alone and unclosed parentheses have the value 0; the rest fail by kind.
     const std::pair<const char*, EvalFailure> fragments[] = {
         {"<", EvalFailure::None},
@@ -123,6 +126,26 @@ TEST(Expression, DeepOrHostileTextEndsWithoutCrashing) {
         const EvalResult result = EvalExpression(QString::fromLatin1(text));
         EXPECT_EQ(result.failure, failure) << text;
         EXPECT_EQ(result.value, 0) << text;
+    }
+}
+
+// Each level of parentheses, rgb pieces and pixel reads must not search the text inside it
+// again: the work stays a small multiple of the length, however deep the nesting.
+TEST(Expression, WorkGrowsWithTheLengthNotWithLengthTimesDepth) {
+    const QString blanks(20000, u' ');
+    const QString cases[] = {
+        QString("sin(").repeated(190) + blanks + QString(")").repeated(190),
+        QString("sin(").repeated(190) + blanks,  // unclosed: every level trims the blanks
+        QString("(").repeated(190) + "1" + blanks + QString(")").repeated(190),
+        QString("rgb(").repeated(60) + "1" + blanks + QString(">1>1)").repeated(60),
+        QString("red(").repeated(60) + "1" + blanks + QString(",1)").repeated(60),
+        QString("1+").repeated(20000) + "1",
+    };
+    for (const QString& text : cases) {
+        qint64 scanned = 0;
+        const EvalResult result = EvalExpression(text, {nullptr, &scanned});
+        EXPECT_NE(result.failure, EvalFailure::TooDeep);
+        EXPECT_LE(scanned, 3 * text.size()) << text.left(12).toStdString();
     }
 }
 

@@ -273,15 +273,18 @@ TEST_F(FilterRunnerTest, NonNumericAnswerIsNotSubstitutedAndFails) {
 TEST_F(FilterRunnerTest, BadFilesEndTheCommandWithAMessage) {
     Write("badrange", {"filter", "#*", "pixelskipx lots", "red=0"});
     Write("huge", {"filter", "#*", "pixelstopx 40000", "red=0"});
-    Write("large", QByteArray("filter\r\nred=0\r\n") + QByteArray(1 << 20, ' '));
+    Write("large", QByteArray("filter\r\nred=0\r\n") + QByteArray(16 * 1024, ' '));
+    Write("longline", "filter\r\n#*\r\nred=" + QByteArray(1020, ' ') + "1\r\ngreen=0");
     Start();
-    EXPECT_EQ(Run(QStringLiteral("large")).message, "Filter \"large\" is too large (over 1 MB)");
+    EXPECT_EQ(Run(QStringLiteral("large")).message, "Filter \"large\" is too large (over 16 KB)");
+    EXPECT_EQ(Run(QStringLiteral("longline")).message,
+              "Filter \"longline\", line 3: longer than 1024 characters");
     EXPECT_EQ(Run(QStringLiteral("missing")).message,
               "Filter \"missing\" cannot be read: No such file or directory");
     EXPECT_EQ(Run(QStringLiteral("badrange")).message,
               "Filter \"badrange\", line 3: \"lots\" is not a whole number from -32768 to 32767");
     EXPECT_EQ(Run(QStringLiteral("huge")).outcome, FilterOutcome::Failed);
-    EXPECT_EQ(host.PromptsOf("message").size(), 4u);
+    EXPECT_EQ(host.PromptsOf("message").size(), 5u);
     EXPECT_EQ(At(0, 0), kOlive);
     EXPECT_FALSE(editor.CurrentIcon().mModified);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -173,4 +174,96 @@ TEST(DocumentsBmp, ImageMagickBitmapsOpen) {
         EXPECT_EQ(p.Masked(2, 1), c.options.contains("-alpha"));
         EXPECT_FALSE(p.Masked(0, 0));
     }
+}
+
+namespace {
+// A palette bitmap of `w` x `h` with the given compression and only `pixelBytes` of pixels.
+QByteArray PaletteBmp(int w, int h, uint32_t compression, const QByteArray& pixelBytes) {
+    QByteArray b("BM");
+    const uint32_t pixelStart = 14 + 40 + 2 * 4;
+    Put32(b, pixelStart + pixelBytes.size());
+    Put32(b, 0);
+    Put32(b, pixelStart);
+    for (uint32_t v : {40u, uint32_t(w), uint32_t(h)}) Put32(b, v);
+    Put16(b, 1);
+    Put16(b, 8);
+    for (uint32_t v : {compression, uint32_t(pixelBytes.size()), 0u, 0u, 2u, 0u}) Put32(b, v);
+    for (uint32_t colour : {0x000000u, 0xFF0000u}) Put32(b, colour);
+    return b + pixelBytes;
+}
+
+QByteArray GifOfScreen(int w, int h) {
+    QByteArray b("GIF89a");
+    Put16(b, w);
+    Put16(b, h);
+    b.append("\x80\0\0", 3);              // a two-colour global table
+    b.append("\0\0\0\xFF\xFF\xFF", 6);    // black, white
+    b.append(",\0\0\0\0\1\0\1\0\0", 10);  // one 1x1 image at the origin
+    b.append("\2\2\x44\1\0;", 6);
+    return b;
+}
+}  // namespace
+
+// Qt's readers fill in whatever a file lacks; a few bytes must not buy a huge picture.
+TEST(DocumentsBmp, PicturesClaimingMoreThanTheirBytesOrTheLimitsAreRefused) {
+    const QByteArray rleRows = QByteArray("\xFF\1\0\0", 4).repeated(10) + QByteArray("\0\1", 2);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        FailureKind kind;
+    };
+    QByteArray wide = BuildBmp({"x", 40, 24, 0, {}, false});
+    wide[18] = char(0xA0), wide[19] = char(0x86), wide[20] = 1;  // 100000 pixels wide
+    const Case cases[] = {
+        {"palette rows past the end", PaletteBmp(4000, 2000, 0, QByteArray(64, '\1')),
+         FailureKind::Malformed},
+        {"run-length rows past the end", PaletteBmp(8000, 3000, 1, rleRows),
+         FailureKind::Malformed},
+        {"more than 8192 a side", wide, FailureKind::TooLarge},
+        {"run-length 6000 x 6000", PaletteBmp(6000, 6000, 1, rleRows), FailureKind::TooLarge},
+        {"GIF screen 9000 x 10", GifOfScreen(9000, 10), FailureKind::TooLarge},
+        {"GIF screen 8000 x 4000 in 30 bytes", GifOfScreen(8000, 4000), FailureKind::Malformed},
+        {"XBM text claiming 8000 x 4000",
+         "#define a_width 8000\n#define a_height 4000\nstatic char a_bits[] = {0x00,",
+         FailureKind::NotRecognised},
+    };
+    for (const Case& c : cases) {
+        const Result<Picture> p = DecodePicture(c.bytes);
+        ASSERT_FALSE(p) << c.name << ": " << p->Width() << "x" << p->Height();
+        EXPECT_EQ(p.Error().kind, c.kind) << c.name;
+    }
+}
+
+TEST(DocumentsBmp, RunLengthAndGifPicturesWithinTheirBytesStillDecode) {
+    // Two rows of four: index 1 (red), then index 0 (black).
+    const QByteArray rle("\4\1\0\0\4\0\0\1", 8);
+    const Picture bitmap = DecodePicture(PaletteBmp(4, 2, 1, rle)).ValueOr({});
+    ASSERT_EQ(bitmap.Width(), 4);
+    EXPECT_EQ(bitmap.Pixel(3, 1), Rgb(255, 0, 0));
+    EXPECT_EQ(bitmap.Pixel(0, 0), Rgb(0, 0, 0));
+    EXPECT_EQ(DecodePicture(GifOfScreen(40, 30)).ValueOr({}).Width(), 40);
+}
+
+TEST(DocumentsBmp, AJpegCutShortOfItsClaimedSizeIsRefused) {
+    QImage image(2000, 1500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG"));
+    ASSERT_EQ(DecodePicture(buffer.data()).ValueOr({}).Width(), 2000);
+    const Result<Picture> cut = DecodePicture(buffer.data().left(1000));
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.Error().kind, FailureKind::Malformed);
+}
+
+TEST(DocumentsBmp, AClippedJpegDecodesOnlyTheKeptCorner) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.jpg");
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(path, "JPEG"));
+    const Picture whole = ReadPictureFile(path).ValueOr({});
+    EXPECT_EQ(whole.Pixels().size(), 640u * 480u);
+    const Picture corner = ReadPictureFile(path, QRect(0, 0, 32, 32)).ValueOr({});
+    EXPECT_EQ(corner.Pixels().size(), 32u * 32u);
 }

@@ -3,6 +3,9 @@
 #include <sys/resource.h>
 #include <csignal>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "document/icon_documents.h"
 #include "documents_fixture.h"
 #include "iconfile/document_commands.h"
@@ -358,6 +361,50 @@ TEST_F(Documents, FailingWriteKeepsTheOldFileAndAbandonsTheClose) {
     EXPECT_EQ(Messages().size(), 3u);
     EXPECT_TRUE(Current().mModified);
     EXPECT_EQ(Current().picIcon.Tag, path);
+}
+
+// Save As onto a path that is a folder, in each format: nothing is written, the folder stays,
+// the user is told, and the document keeps its changes to be saved elsewhere.
+TEST_F(Documents, SaveAsOntoAFolderFailsWithTheMessageInEveryFormat) {
+    for (const auto& [name, filterIndex] :
+         {std::pair{"icon.ico", 1}, std::pair{"picture.bmp", 2}, std::pair{"layers.cci", 3}}) {
+        const QString folder = Path(name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(WriteIcon("inside.ico", 16), folder + "/inside.ico"));
+        PaintLayers();
+        const size_t before = Messages().size();
+        ChooseFile(folder, filterIndex);
+        editor.RunCommand("mnuFileSaveAs");
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << name;
+        EXPECT_TRUE(QFile::exists(folder + "/inside.ico")) << name;
+        ASSERT_EQ(Messages().size(), before + 1) << name;
+        EXPECT_EQ(LastMessage().text, folder + "\r\n无法保存。");
+        EXPECT_EQ(LastMessage().title, "保存错误");
+        EXPECT_TRUE(Current().mModified) << name;
+    }
+}
+
+TEST_F(Documents, SaveIntoAReadOnlyFolderKeepsTheOldFileWhole) {
+    const QString folder = Path("locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/old.ico";
+    ASSERT_TRUE(QFile::copy(WriteIcon("old.ico", 32), path));
+    const QByteArray old = ReadBytes(path);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    // The super-user writes anywhere; the folder is then no test.
+    if (QFile probe(folder + "/probe"); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "read-only folders are writable for this user";
+    }
+    Open(path);
+    PaintLayers();
+    editor.RunCommand("mnuFileSave");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"old.ico"}));
+    EXPECT_EQ(LastMessage().text, path + "\r\n无法保存。");
+    EXPECT_TRUE(Current().mModified);
 }
 
 TEST_F(Documents, DropsTakeOnlyLowerCaseIcoNames) {
