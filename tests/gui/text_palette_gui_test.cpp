@@ -18,8 +18,8 @@
 #include <QToolButton>
 
 #include "colour/color_picker.h"
-#include "colour/ui/palette_dialog.h"
 #include "gui/window_fixture.h"
+#include "iconfile/ui/palette_dialog.h"
 #include "tools/ui/text_dialog.h"
 
 using namespace pictavo;

@@ -5,18 +5,10 @@
 
 #include "brushes/brush_file.h"
 #include "brushes/custom_brushes.h"
+#include "widgets/background.h"
 #include "widgets/surface_view.h"
 
 namespace pictavo {
-
-namespace {
-void Fill(QWidget* w, Colour c) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor(ToQRgb(c)));
-    w->setPalette(pal);
-}
-}  // namespace
 
 CustomBrushesView::CustomBrushesView(CustomBrushes& model, const QString& name, QWidget* parent)
     : QWidget(parent),
@@ -26,10 +18,10 @@ CustomBrushesView::CustomBrushesView(CustomBrushes& model, const QString& name, 
     setObjectName(name);
     setAccessibleName(name);
     // Below a short picBack the control shows the same colour.
-    Fill(this, CustomBrushes::kBackColour);
+    FillBackground(this, CustomBrushes::kBackColour);
     mPicBack->setObjectName(QStringLiteral("picBack"));
     mPicBack->setAccessibleName(QStringLiteral("picBack"));
-    Fill(mPicBack, CustomBrushes::kBackColour);
+    FillBackground(mPicBack, CustomBrushes::kBackColour);
     mVs->setObjectName(QStringLiteral("vs"));
     connect(mVs, &QScrollBar::valueChanged, this, [this](int value) {
         mModel.Scroll(value);

@@ -3,14 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace pictavo {
+#include "widgets/mouse_buttons.h"
 
-namespace {
-int ButtonMask(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
-}  // namespace
+namespace pictavo {
 
 ColorPickerView::ColorPickerView(const QString& name, int width, int height, Colour backColor,
                                  QWidget* parent)

@@ -4,16 +4,9 @@
 
 #include "colour/colour_state.h"
 #include "editor/editor.h"
+#include "widgets/mouse_buttons.h"
 
 namespace pictavo {
-
-namespace {
-// Buttons as the core counts them: 1 left, 2 right, 4 middle, added when held together.
-int ButtonMask(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
-}  // namespace
 
 GradientBarView::GradientBarView(Editor& editor, int bar, QWidget* parent)
     : SurfaceView(

@@ -26,6 +26,7 @@
 #include "shell/ui/app_icon.h"
 #include "tools/pointer_handlers.h"
 #include "tools/ui/tool_column.h"
+#include "widgets/background.h"
 #include "widgets/display_text.h"
 #include "widgets/surface_view.h"
 
@@ -36,10 +37,7 @@ QWidget* Area(const QString& name, QWidget* parent, Colour background) {
     auto* w = new QWidget(parent);
     w->setObjectName(name);
     w->setAccessibleName(name);
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor(ToQRgb(background)));
-    w->setPalette(pal);
+    FillBackground(w, background);
     return w;
 }
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenuBar>
 
-#include "colour/ui/palette_dialog.h"
+#include "iconfile/ui/palette_dialog.h"
 #include "shell/shell.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/main_window.h"

@@ -12,18 +12,13 @@
 #include "selection/ui/selection_frame_view.h"
 #include "shell/ui/main_window.h"
 #include "tools/ui/tool_column.h"
+#include "widgets/background.h"
 #include "widgets/display_text.h"
 #include "widgets/surface_view.h"
 
 namespace pictavo {
 
 namespace {
-void SetBackground(QWidget* w, Colour c) {
-    QPalette pal = w->palette();
-    if (pal.color(QPalette::Window) == QColor(ToQRgb(c))) return;
-    pal.setColor(QPalette::Window, QColor(ToQRgb(c)));
-    w->setPalette(pal);
-}
 
 // Qt's ranges run upwards; the model's run from 0 down to a negative maximum.
 void ApplyScroll(QScrollBar* bar, const ScrollBar& model, bool negative) {
@@ -84,10 +79,7 @@ void MainWindow::GrowStrip() {
         auto* label = new QLabel(mIconsMove);
         label->setObjectName(QStringLiteral("txtIcon(%1)").arg(i));
         label->setAlignment(Qt::AlignCenter);
-        label->setAutoFillBackground(true);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, QColor(ToQRgb(0x00C0FFFF)));
-        label->setPalette(pal);
+        FillBackground(label, 0x00C0FFFF);
         QFont small = label->font();
         small.setPixelSize(11);
         label->setFont(small);
@@ -127,7 +119,7 @@ void MainWindow::SyncLayersPanel() {
 }
 
 void MainWindow::SyncCanvas() {
-    SetBackground(mBack, mEditor->backColor);
+    FillBackground(mBack, mEditor->backColor);
     mCanvas->setVisible(mEditor->canvasVisible);
 }
 

@@ -1,4 +1,4 @@
-#include "colour/ui/palette_dialog.h"
+#include "iconfile/ui/palette_dialog.h"
 
 #include <QFrame>
 #include <QPushButton>
