@@ -109,6 +109,15 @@ void EnableMenuItems(Editor& editor) {
     for (const QString& top : tops) OnMenuOpen(editor, top);
 }
 
+void FollowEnabling(Editor& editor, ViewChange change) {
+    if (change.part == ViewPart::Canvas) return EnableMenuItems(editor);
+    if (change.part != ViewPart::Selection) return;
+    // The frame moves on every pointer move of a drag; only its showing or hiding matters.
+    const MenuItem* cut = editor.menus.Find(QStringLiteral("mnuEditCut"));
+    if (cut && cut->enabled != editor.SelectionVisible())
+        OnMenuOpen(editor, QStringLiteral("mnuEdit"));
+}
+
 void ToggleBrushesPanel(Editor& editor) {
     const bool on = !editor.menus.IsChecked(QStringLiteral("mnuViewBrushes"));
     editor.menus.SetChecked(QStringLiteral("mnuViewBrushes"), on);

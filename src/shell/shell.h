@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "editor/view_changes.h"
+
 namespace pictavo {
 
 class Editor;
@@ -21,6 +23,9 @@ void OnMenuOpen(Editor& editor, const QString& menu);
 // Applies the enabling of every menu as if each had just opened, so that a shortcut finds its
 // item as the menu would show it. Only items whose state changes are reported.
 void EnableMenuItems(Editor& editor);
+// Keeps that enabling current after a change that the menu-open rules read: the canvas shown
+// or hidden, the selection frame shown or hidden. The window calls it with each report.
+void FollowEnabling(Editor& editor, ViewChange change);
 
 // The panel toggles of the View menu.
 void ToggleBrushesPanel(Editor& editor);

@@ -57,6 +57,24 @@ TEST_F(Shell, MenuOpenEnablesItemsByCanvasAndSelection) {
     EXPECT_TRUE(e.menus.Find("mnuEditCopy")->enabled);
 }
 
+// Shortcuts find their items as the menus would show them: the enabling follows the canvas
+// and the selection frame as they change, without a menu being opened.
+TEST_F(Shell, EnablingFollowsTheCanvasAndTheSelectionFrame) {
+    Editor& e = editor;
+    e.views.Listen([&e](ViewChange change) { FollowEnabling(e, change); });
+    e.canvasVisible = false;
+    EXPECT_FALSE(e.menus.Find("mnuViewZoom")->enabled);
+    EXPECT_FALSE(e.menus.Find("mnuEditUndo")->enabled);
+    e.canvasVisible = true;
+    EXPECT_TRUE(e.menus.Find("mnuViewZoom")->enabled);
+    EXPECT_FALSE(e.menus.Find("mnuEditCut")->enabled);
+    e.shpSel = QRect(0, 0, 10, 10);
+    EXPECT_TRUE(e.menus.Find("mnuEditCut")->enabled);
+    e.HideSelection();
+    EXPECT_FALSE(e.menus.Find("mnuEditCopy")->enabled);
+    e.views.Listen(nullptr);
+}
+
 TEST_F(Shell, CloseRequestAsksForEachModifiedDocumentAndCancelStops) {
     Editor& e = editor;
     e.icons[0].mModified = true;

@@ -50,9 +50,7 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
     BuildMenuBar();
     mEditor->views.Listen([this](ViewChange change) {
         ModelChanged(change);
-        // A shortcut acts as its item would, so the enabling follows what it depends on.
-        if (change.part == ViewPart::Canvas || change.part == ViewPart::Selection)
-            EnableMenuItems(*mEditor);
+        FollowEnabling(*mEditor, change);
     });
     mEditor->frmMIcons = [this] { return RunMultiIconsDialog(gIconFileInfo, this); };
     mCanvas->onDrop = [this](const QString& path) { DropFile(*mEditor, path); };
