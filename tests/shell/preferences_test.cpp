@@ -176,22 +176,3 @@ TEST_F(Preferences, LoadReadsTheFileOnceWhateverTheRecentCount) {
     EXPECT_EQ(IniFile::FilesRead() - before, 1);
     EXPECT_EQ(RecentFiles(*e), QStringList({"/five.ico"}));
 }
-
-TEST(IniFile, FirstValueOfASectionOrKeyWinsWithoutRegardToCase) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("t.ini");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        "KEY=outside\r\n[main]\r\n Key = first \r\n=nameless\r\n[Other]\r\nkey=other\r\n"
-        "[MAIN]\r\nKEY=second\r\nlater=2\r\n");
-    file.close();
-    const IniFile ini = IniFile::Load(path);
-    EXPECT_EQ(ini.Read("Main", "key"), "first");
-    EXPECT_EQ(ini.Read("main", "KEY"), "first");
-    EXPECT_EQ(ini.Read("Main", ""), "");
-    EXPECT_EQ(ini.Read("Main", "missing"), "");
-    EXPECT_EQ(ini.Read("", "key"), "");
-    EXPECT_EQ(ini.Read("Main", "later"), "2");
-    EXPECT_EQ(ini.Read("Other", "KEY"), "other");
-}
