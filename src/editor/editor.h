@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringView>
 
 #include "editor/host.h"
 #include "editor/layout.h"
@@ -19,6 +20,9 @@ namespace pictavo {
 // Whether a working layer takes part in the composed icon. It belongs to the slot picLyr(L),
 // not to the picture in it or to the document; every slot starts visible.
 enum class LayerVisibility { Visible, Invisible };
+
+// The name of a new document that has no file yet: its path tag and its caption's first line.
+inline constexpr QStringView kUntitled = u"无标题";
 
 // One open icon: its strip picture (the composed image, path tag in Tag), its caption, the
 // flags that belong to the document and its ten layer pictures (five layers, five undo
@@ -110,7 +114,7 @@ public:
     Watched<QRect> shpSel{QRect(-10000, -10000, 10, 20)};
 
     // Window.
-    Watched<QString> title{QStringLiteral("无标题 - Pictavo")};
+    Watched<QString> title{kUntitled.toString() + QStringLiteral(" - Pictavo")};
     MainLayout layout;
     MenuBar menus;
     CommandTable commands;

@@ -23,7 +23,7 @@ void SetUpFirstDocument(Editor& editor) {
     IconDocument doc;
     doc.picIcon = Surface(32, 32, kTransparent);
     doc.picIcon.Tag = QStringLiteral("untitled");
-    doc.txtIcon = IconCaption(QStringLiteral("无标题"), 32, 32);
+    doc.txtIcon = IconCaption(kUntitled.toString(), 32, 32);
     doc.iconPos = QPoint(12, 0);
     doc.labelPos = QPoint(6, 36);
     editor.AddIcon(std::move(doc));
