@@ -11,7 +11,6 @@
 
 namespace pictavo {
 
-IconFileInfo gIconFileInfo;
 
 namespace {
 constexpr int kFileHeaderSize = 6;

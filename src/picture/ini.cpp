@@ -1,7 +1,5 @@
 #include "picture/ini.h"
 
-#include <atomic>
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,11 +10,8 @@ namespace pictavo {
 namespace {
 constexpr int kValueLimit = 749;
 
-std::atomic<qint64> gFilesRead{0};
-
 QList<QByteArray> ReadLines(const QString& file) {
     QFile f(file);
-    ++gFilesRead;
     if (!f.open(QIODevice::ReadOnly)) return {};
     QList<QByteArray> lines = f.readAll().split('\n');
     for (QByteArray& line : lines)
@@ -66,10 +61,6 @@ IniFile IniFile::Load(const QString& file) {
 
 QString IniFile::Read(const QString& section, const QString& key) const {
     return mValues.value(LookupKey(section, key));
-}
-
-qint64 IniFile::FilesRead() {
-    return gFilesRead.load();
 }
 
 QString IniRead(const QString& section, const QString& key, const QString& file) {
