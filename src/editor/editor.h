@@ -69,10 +69,10 @@ public:
     std::array<LayerVisibility, kLayers> layerVisibility{};  // of picLyr(0..4)
     Surface picEdit;  // the canvas: the icon zoomed mZoom times with the grid, canvas pixels
     Surface picTemp;  // scratch (rotation, gradient diagonals, framed pixels); sized to its picture
-    int mCurrIcon = 0;          // index in icons of the current document
-    Watched<int> mLayer{0};     // the current layer, 0..4
-    int mZoom = 10;             // canvas pixels per icon pixel: 1, 5, 10 or 20
-    bool mGrid = true;          // the canvas shows the grid between cells
+    int mCurrIcon = 0;       // index in icons of the current document
+    Watched<int> mLayer{0};  // the current layer, 0..4
+    int mZoom = 10;          // canvas pixels per icon pixel: 1, 5, 10 or 20
+    bool mGrid = true;       // the canvas shows the grid between cells
     Watched<bool> canvasVisible{true};
 
     // Colours as picture/colour.h stores them (kTransparent the transparent one): slot 1 left
@@ -127,9 +127,9 @@ public:
 
     // Window.
     Watched<QString> title{QStringLiteral("无标题 - Pictavo")};
-    MainLayout layout;       // where every area sits, client pixels
-    MenuBar menus;           // the menus as data
-    CommandTable commands;   // the menu commands, by item name, registered at start-up
+    MainLayout layout;      // where every area sits, client pixels
+    MenuBar menus;          // the menus as data
+    CommandTable commands;  // the menu commands, by item name, registered at start-up
     enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
     WindowState windowState = WindowState::Normal;
 

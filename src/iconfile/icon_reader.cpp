@@ -11,7 +11,6 @@
 
 namespace pictavo {
 
-
 namespace {
 constexpr int kFileHeaderSize = 6;
 constexpr int kEntrySize = 16;

@@ -106,10 +106,10 @@ void RegisterDrawingTools(ToolTable& table) {
     table.Register(kToolBorderedCircle,
                    {.band = EllipseBand, .release = ShapeRelease<Ellipse<true, true>>});
 
-    table.Register(kToolGradientBoxEW, {.band = BoxBand<kBandEW>,
-                                        .release = ShapeRelease<GradientBox<kGradientEW>>});
-    table.Register(kToolGradientBoxNS, {.band = BoxBand<kBandNS>,
-                                        .release = ShapeRelease<GradientBox<kGradientNS>>});
+    table.Register(kToolGradientBoxEW,
+                   {.band = BoxBand<kBandEW>, .release = ShapeRelease<GradientBox<kGradientEW>>});
+    table.Register(kToolGradientBoxNS,
+                   {.band = BoxBand<kBandNS>, .release = ShapeRelease<GradientBox<kGradientNS>>});
     table.Register(kToolGradientBoxNESW, {.band = BoxBand<kBandNESW>,
                                           .release = ShapeRelease<GradientBox<kGradientNESW>>});
     table.Register(kToolGradientBoxNWSE, {.band = BoxBand<kBandNWSE>,

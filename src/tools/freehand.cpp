@@ -86,8 +86,7 @@ void DrawLineTool(Editor& editor, int button, int width) {
     const int dx = shallow ? 0 : 1;
     const int dy = shallow ? 1 : 0;
     LineWithEnd(editor, sx + dx, sy + dy, ex + dx, ey + dy, c);
-    if (width >= 3)
-        LineWithEnd(editor, sx - dx, sy - dy, ex - dx, ey - dy, c);
+    if (width >= 3) LineWithEnd(editor, sx - dx, sy - dy, ex - dx, ey - dy, c);
 }
 
 }  // namespace pictavo

@@ -116,10 +116,16 @@ TEST_P(LineTools, ExtraCopiesFollowTheShallowOrSteepRule) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineTools,
     ::testing::Values(
-        LineCase{"PlainLineIncludesItsEnd", kToolLine, {2, 2}, {10, 4}, {{2, 2}, {10, 4}}, {{10, 5}}},
+        LineCase{
+            "PlainLineIncludesItsEnd", kToolLine, {2, 2}, {10, 4}, {{2, 2}, {10, 4}}, {{10, 5}}},
         LineCase{
             "ThickShallowCopyBelow", 19, {2, 2}, {10, 4}, {{2, 3}, {10, 5}}, {{2, 1}, {11, 4}}},
-        LineCase{"ThickSteepCopyRight", kToolThickLine, {2, 2}, {4, 10}, {{3, 2}, {5, 10}}, {{1, 2}, {4, 11}}},
+        LineCase{"ThickSteepCopyRight",
+                 kToolThickLine,
+                 {2, 2},
+                 {4, 10},
+                 {{3, 2}, {5, 10}},
+                 {{1, 2}, {4, 11}}},
         LineCase{"ThickerSteepBothSides",
                  kToolThickerLine,
                  {2, 2},

@@ -56,7 +56,11 @@ TEST_F(Gradients, DiagonalsFillTheDraggedBoxFromCornerToCorner) {
     const Case cases[] = {
         {kToolGradientBoxNESW, {2, 2}, {9, 7}, {2, 2}, {9, 7}},  // NESW: top-left to bottom-right
         {kToolGradientBoxNWSE, {2, 2}, {9, 7}, {9, 2}, {2, 7}},  // NWSE: top-right to bottom-left
-        {kToolGradientBoxNESW, {9, 7}, {2, 2}, {2, 2}, {9, 7}},  // dragged up and left: the same box
+        {kToolGradientBoxNESW,
+         {9, 7},
+         {2, 2},
+         {2, 2},
+         {9, 7}},  // dragged up and left: the same box
     };
     for (const Case& c : cases) {
         editor.picLyr[0].EmptyPicture();

@@ -37,10 +37,10 @@ TEST_F(RubberBands, BoxBandSquaresWithShiftAndShowsTheGradientAxis) {
         std::pair<int, int> covered;  // a canvas pixel the band must invert
     };
     const Case cases[] = {
-        {kToolBox, false, {55, 59}},   // bottom edge of a box from cell (1, 1) to cell (5, 5)
-        {kToolBox, true, {59, 45}},    // squared although the pointer is in row 9
-        {kToolGradientBoxEW, false, {33, 34}},   // EW: horizontal middle line
-        {kToolGradientBoxNS, false, {34, 33}},  // NS: vertical middle line
+        {kToolBox, false, {55, 59}},  // bottom edge of a box from cell (1, 1) to cell (5, 5)
+        {kToolBox, true, {59, 45}},   // squared although the pointer is in row 9
+        {kToolGradientBoxEW, false, {33, 34}},    // EW: horizontal middle line
+        {kToolGradientBoxNS, false, {34, 33}},    // NS: vertical middle line
         {kToolGradientBoxNESW, false, {33, 33}},  // NESW: top-left to bottom-right
         {kToolGradientBoxNWSE, false, {33, 36}},  // NWSE: top-right to bottom-left
     };

@@ -37,8 +37,9 @@ TEST_F(ToolSet, ToolBarButtonChoosesItsToolAndFirstVariantOfItsStrip) {
         ToolType type;
         int strip, left;
     };
-    const Case cases[] = {{1, kToolSelect, 0, 0}, {3, kToolPen, 1, 16}, {4, kToolLine, 10, 16}, {5, kToolPicker, 0, 0},
-                          {6, kToolFill, 0, 0},  {7, kToolBox, 3, 6},  {8, kToolCircle, 5, 16}};
+    const Case cases[] = {{1, kToolSelect, 0, 0}, {3, kToolPen, 1, 16}, {4, kToolLine, 10, 16},
+                          {5, kToolPicker, 0, 0}, {6, kToolFill, 0, 0}, {7, kToolBox, 3, 6},
+                          {8, kToolCircle, 5, 16}};
     for (const Case& c : cases) {
         if (c.strip) editor.shpToolSel[c.strip] = QPoint(20, 40);
         EXPECT_EQ(ClickToolBar(editor, c.position), ToolBarResult::Done);
