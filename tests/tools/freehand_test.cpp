@@ -118,8 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{
             "PlainLineIncludesItsEnd", kToolLine, {2, 2}, {10, 4}, {{2, 2}, {10, 4}}, {{10, 5}}},
-        LineCase{
-            "ThickShallowCopyBelow", 19, {2, 2}, {10, 4}, {{2, 3}, {10, 5}}, {{2, 1}, {11, 4}}},
+        LineCase{"ThickShallowCopyBelow",
+                 kToolThickLine,
+                 {2, 2},
+                 {10, 4},
+                 {{2, 3}, {10, 5}},
+                 {{2, 1}, {11, 4}}},
         LineCase{"ThickSteepCopyRight",
                  kToolThickLine,
                  {2, 2},

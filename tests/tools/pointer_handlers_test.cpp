@@ -72,7 +72,7 @@ TEST_F(PointerHandlers, ReleaseEndsTheDragAndMarksTheIconModified) {
 
 TEST_F(PointerHandlers, MiddleReleaseDrawsNothingAndKeepsTheDrag) {
     constexpr int kMiddle = 4;
-    for (int tool :
+    for (ToolType tool :
          {kToolFill, kToolBox, kToolFilledCircle, kToolGradientBoxEW, kToolLine, kToolThickLine}) {
         SCOPED_TRACE(tool);
         Editor& e = editor;
