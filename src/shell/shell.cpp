@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "brushes/brush_program.h"
 #include "colour/colour_state.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
@@ -41,7 +40,6 @@ void SetUpFirstDocument(Editor& editor) {
 
 void StartUp(Editor& editor) {
     RegisterCommands(editor);
-    InstallBrushProgram();
     // The first document is part of the window itself; the preferences then zoom its canvas.
     SetUpFirstDocument(editor);
     LoadPreferences(editor);
