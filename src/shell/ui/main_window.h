@@ -81,6 +81,8 @@ private:
     std::unique_ptr<Editor> mEditor;
     std::unique_ptr<PluginSession> mPlugins;
     bool mClosing = false;
+    // The user asked to close while the editor waited for a plug-in.
+    bool mCloseAfterSending = false;
     std::map<QString, QAction*> mActions;
     std::map<QString, QMenu*> mMenus;
 
