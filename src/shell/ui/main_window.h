@@ -36,6 +36,7 @@ public:
     ~MainWindow() override;
 
     Editor& editor() { return *mEditor; }
+    PluginSession& plugins() { return *mPlugins; }
     CanvasWidget* canvas() const { return mCanvas; }
     QAction* action(const QString& name) const;
 
