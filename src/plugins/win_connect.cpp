@@ -46,6 +46,7 @@ Wait WaitForAcknowledgement(QLocalSocket& socket, int deadlineMs) {
     QTimer deadline;
     bool timedOut = false;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         loop.quit();
