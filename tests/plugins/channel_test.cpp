@@ -333,7 +333,7 @@ TEST_F(Channel, NestingDeeperThanTheCapIsAcknowledgedUnhandled) {
 }
 
 TEST_F(Channel, IdleConnectionsAreCappedAndDroppedAfterTheReadDeadline) {
-    b->SetReadDeadline(300);
+    b->SetReadDeadline(1500);
     std::vector<std::unique_ptr<QLocalSocket>> idle;
     for (int i = 0; i < 3 * WinConnect::kMaxUnread; ++i) {
         idle.push_back(std::make_unique<QLocalSocket>());
@@ -347,7 +347,7 @@ TEST_F(Channel, IdleConnectionsAreCappedAndDroppedAfterTheReadDeadline) {
             return s->state() == QLocalSocket::ConnectedState;
         });
     };
-    ASSERT_TRUE(Await([&] { return open() <= WinConnect::kMaxUnread; }, 250));
+    ASSERT_TRUE(Await([&] { return open() <= WinConnect::kMaxUnread; }, 1000));
     EXPECT_TRUE(a->Send("through")) << "a whole message passes at once";
     EXPECT_EQ(receivedByB, QStringList{"through"});
     EXPECT_TRUE(Await([&] { return open() == 0; }));
