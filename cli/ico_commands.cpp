@@ -133,33 +133,6 @@ int IcoExtract(const QStringList& arguments) {
     return failed ? kExitFailure : kExitOk;
 }
 
-int IcoPack(const QStringList& arguments) {
-    const QString& outPath = arguments[0];
-    std::vector<IconImage> images;
-    for (const QString& in : arguments.mid(1)) {
-        const Picture picture = ReadInputPicture(in);
-        if (picture.IsEmpty())
-            return Fail(kExitFailure, in + QStringLiteral(": no picture can be read from it"));
-        // As in a document: masked pixels take the transparent colour, which becomes the mask.
-        Surface surface(0, 0, kTransparent);
-        surface.SetAutoSize(true);
-        surface.SetPicture(picture);
-        try {
-            images.push_back({surface.Width(), surface.Height(), EncodeIconImage(surface)});
-        } catch (const UnsupportedIconSize& e) {
-            return Fail(kExitFailure, QStringLiteral("%1: %2 (error %3): %4x%5; only 16x16, "
-                                                     "32x32 and 48x48 icons are written")
-                                          .arg(in, QLatin1String(e.what()))
-                                          .arg(e.Number())
-                                          .arg(surface.Width())
-                                          .arg(surface.Height()));
-        }
-    }
-    if (!WriteWholeFile(outPath, EncodeIconSet(images)))
-        return Fail(kExitFailure, outPath + QStringLiteral(": cannot be written"));
-    Print(QStringLiteral("%1: %2 images").arg(outPath).arg(images.size()));
-    return kExitOk;
-}
 }  // namespace
 
 const Command kIcoInfo{
@@ -184,16 +157,6 @@ const Command kIcoExtract{
     .minArguments = 2,
     .maxArguments = -1,
     .run = IcoExtract,
-};
-const Command kIcoPack{
-    .name = "ico-pack",
-    .arguments = "OUT.ico IN...",
-    .summary =
-        "Writes the pictures (BMP, PNG, GIF, JPEG, an icon's first image) as one icon "
-        "file; 16, 32 or 48 pixels square only.",
-    .minArguments = 2,
-    .maxArguments = -1,
-    .run = IcoPack,
 };
 
 Picture ReadInputPicture(const QString& path) {

@@ -1,0 +1,108 @@
+#include "codec/bytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace pictavo::cli {
+
+namespace {
+std::string SystemError() {
+    return std::strerror(errno);
+}
+
+// Closes the descriptor it holds when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : mFd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (mFd >= 0) ::close(mFd);
+    }
+    int Get() const { return mFd; }
+    // Closes now, reporting the result: a failed close may be a failed write.
+    bool Close() {
+        const int fd = mFd;
+        mFd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int mFd;
+};
+
+bool WriteAll(int fd, ByteView bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// The mode the file at `path` has, or what open(2) would give a new one.
+mode_t ModeFor(const std::string& path) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, uint64_t maxBytes, Bytes& bytes, std::string& error) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0) {
+        error = SystemError();
+        return false;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = "it is a folder";
+        return false;
+    }
+    bytes.clear();
+    // The size is a hint only: a growing file or a pipe is read to its end all the same.
+    bytes.reserve(size_t(std::min<uint64_t>(uint64_t(info.st_size), maxBytes)));
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = SystemError();
+            return false;
+        }
+        if (n == 0) return true;
+        if (bytes.size() + size_t(n) > maxBytes) {
+            error = "the file is too large";
+            return false;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+}
+
+bool WriteFileAtomically(const std::string& path, ByteView bytes, Sync sync, std::string& error) {
+    std::string temporary = path + ".XXXXXX";
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.Get() < 0) {
+        error = SystemError();
+        return false;
+    }
+    const bool written = WriteAll(file.Get(), bytes) && ::fchmod(file.Get(), ModeFor(path)) == 0 &&
+                         (sync == Sync::System || ::fsync(file.Get()) == 0);
+    if (!written || !file.Close() || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = SystemError();
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pictavo::cli
