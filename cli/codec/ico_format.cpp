@@ -241,6 +241,16 @@ bool DecodeIcoImage(ByteView data, RgbaImage& image, std::string& error) {
                        : DecodeDib(data, image, error);
 }
 
+bool IcoImageDecodes(ByteView data) {
+    std::string error;
+    if (!IsPng(data)) {
+        DibLayout layout;
+        return ReadDibLayout(data, layout, error);
+    }
+    RgbaImage image;
+    return DecodePng(data, kMaxIcoSide, image, error);
+}
+
 Bytes EncodeIcoImage(const RgbaImage& image, IcoForm form) {
     switch (form) {
         case IcoForm::Png:

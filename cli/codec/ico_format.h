@@ -57,6 +57,10 @@ IcoImageKind KindOfIcoImage(ByteView data);
 // pixels and the AND mask's ones at alpha 0, keeping their colour; a PNG stream with its alpha.
 bool DecodeIcoImage(ByteView data, RgbaImage& image, std::string& error);
 
+// Whether DecodeIcoImage would take the data: a BMP-style image's headers and sizes are
+// checked, a PNG stream is decoded.
+bool IcoImageDecodes(ByteView data);
+
 // How EncodeIcoImage writes an entry.
 enum class IcoForm {
     Png,        // a PNG stream

@@ -48,7 +48,7 @@ TEST_F(PictavoCli, HelpListsTheCommands) {
     const ToolResult r = Cli({QStringLiteral("--help")});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* command :
-         {"ico-info FILE...", "ico-extract [--png] FILE... DIR", "ico-pack OUT.ico IN..."})
+         {"ico-info [-v] FILE...", "ico-extract [--png] FILE... DIR", "ico-pack OUT.ico IN..."})
         EXPECT_TRUE(r.out.contains(command)) << command;
 }
 
@@ -58,7 +58,7 @@ TEST_F(PictavoCli, UnknownCommandsAndWrongArgumentsAreUsageErrors) {
     EXPECT_TRUE(r.err.contains("unknown command \"ico-frobnicate\""));
     r = Cli({QStringLiteral("ico-info")});
     EXPECT_EQ(r.exitCode, 64);
-    EXPECT_TRUE(r.err.contains("usage: pictavo-cli ico-info FILE"));
+    EXPECT_TRUE(r.err.contains("usage: pictavo-cli ico-info [-v] FILE"));
     EXPECT_EQ(Cli({}).exitCode, 64);
 }
 

@@ -7,7 +7,7 @@
 
 #include "codec/ico_format.h"
 #include "codec/resample.h"
-#include "command.h"
+#include "qt_command.h"
 #include "input_picture.h"
 
 namespace pictavo::cli {
@@ -27,7 +27,7 @@ struct Input {
 };
 
 int WrongArguments(const QString& reason) {
-    return Fail(kExitUsage, reason + QStringLiteral("; usage: ") + Usage(kIcoPack));
+    return Fail(kExitUsage, reason + QStringLiteral("; usage: ") + QtUsage(kIcoPack));
 }
 
 // The list of --sizes; an empty string when it is sound, else why not.
@@ -146,7 +146,9 @@ std::vector<RgbaImage> MakeSizes(const std::vector<Input>& inputs, const std::ve
     return images;
 }
 
-int IcoPack(const QStringList& arguments) {
+}  // namespace
+
+int RunIcoPack(const QStringList& arguments) {
     PackArguments parsed;
     if (const QString why = ParsePackArguments(arguments, parsed); !why.isEmpty())
         return WrongArguments(why);
@@ -175,21 +177,4 @@ int IcoPack(const QStringList& arguments) {
     Print(QStringLiteral("%1: %2 images").arg(parsed.out).arg(entries.size()));
     return kExitOk;
 }
-}  // namespace
-
-const Command kIcoPack{
-    .name = "ico-pack",
-    .arguments = "OUT.ico IN... [--sizes N,N...] [--png] [--depth 24|32]",
-    .summary =
-        "Writes the pictures (PNG, BMP, GIF, JPEG, an icon's first image) as one icon file. "
-        "Without --sizes each picture is one entry, square, 1 to 256 pixels a side. With "
-        "--sizes each listed size is an entry: an input of exactly that size as it is, else "
-        "the largest input scaled (area average; enlarged pixel by pixel). 256-pixel entries, "
-        "or all with --png, are PNG; pictures with soft alpha, or all with --depth 32, 32-bit; "
-        "the others 24-bit with a mask (--depth 24: alpha below 128 becomes the mask).",
-    .minArguments = 2,
-    .maxArguments = -1,
-    .run = IcoPack,
-};
-
 }  // namespace pictavo::cli
