@@ -68,24 +68,28 @@ bool ReadFileBytes(const std::string& path, uint64_t maxBytes, Bytes& bytes, std
         error = "it is a folder";
         return false;
     }
-    bytes.clear();
     // The size is a hint only: a growing file or a pipe is read to its end all the same.
-    bytes.reserve(size_t(std::min<uint64_t>(uint64_t(info.st_size), maxBytes)));
-    uint8_t chunk[65536];
+    size_t filled = 0;
+    bytes.resize(size_t(std::min<uint64_t>(uint64_t(info.st_size), maxBytes)) + 1);
     for (;;) {
-        const ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+        if (filled == bytes.size()) {
+            if (bytes.size() > maxBytes) {
+                error = "the file is too large";
+                return false;
+            }
+            bytes.resize(std::min<uint64_t>(2 * bytes.size(), maxBytes + 1));
+        }
+        const ssize_t n = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error = SystemError();
             return false;
         }
-        if (n == 0) return true;
-        if (bytes.size() + size_t(n) > maxBytes) {
-            error = "the file is too large";
-            return false;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        if (n == 0) break;
+        filled += size_t(n);
     }
+    bytes.resize(filled);
+    return true;
 }
 
 bool WriteFileAtomically(const std::string& path, ByteView bytes, Sync sync, std::string& error) {

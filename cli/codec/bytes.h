@@ -5,13 +5,32 @@
 // with a size cap, and atomic whole-file writes.
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pictavo::cli {
 
-using Bytes = std::vector<uint8_t>;
+// Bytes grow without being zeroed first: a file's bytes are read over them at once.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using Bytes = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
 using ByteView = std::span<const uint8_t>;
 
 // The unsigned number of `width` bytes (1 to 4) at `at`; bytes past the end count as 0, as in

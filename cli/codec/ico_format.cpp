@@ -264,11 +264,14 @@ Bytes EncodeIcoImage(const RgbaImage& image, IcoForm form) {
 }
 
 Bytes EncodeIcoFile(const std::vector<IcoImage>& images) {
+    uint32_t offset = kFileHeaderSize + kEntrySize * uint32_t(images.size());
+    size_t total = offset;
+    for (const IcoImage& image : images) total += image.bytes.size();
     Bytes out;
+    out.reserve(total);
     PutU16(out, 0);  // reserved
     PutU16(out, 1);  // type: icon
     PutU16(out, uint32_t(images.size()));
-    uint32_t offset = kFileHeaderSize + kEntrySize * uint32_t(images.size());
     for (const IcoImage& image : images) {
         out.push_back(uint8_t(image.width & 0xFF));  // 256 is written as 0
         out.push_back(uint8_t(image.height & 0xFF));

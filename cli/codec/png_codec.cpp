@@ -1,11 +1,11 @@
 #include "codec/png_codec.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
-#include <unordered_map>
 
 namespace pictavo::cli {
 
@@ -21,12 +21,41 @@ uint32_t Key(const Rgba& c) {
     return uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24;
 }
 
+// The palette index of each colour, up to 257 colours: an open-addressed table, since a
+// picture's every pixel is looked up in it.
+class ColourIndex {
+public:
+    // The slot of `key`, added with index -1 when new; null once the table holds 257 colours.
+    int* Find(uint32_t key) {
+        for (uint32_t at = (key * 2654435761u) >> 22;; at = (at + 1) & (kSlots - 1)) {
+            Slot& slot = mSlots[at];
+            if (slot.used && slot.key == key) return &slot.index;
+            if (slot.used) continue;
+            if (mCount > 256) return nullptr;
+            slot = {key, -1, true};
+            ++mCount;
+            return &slot.index;
+        }
+    }
+    int Count() const { return mCount; }
+
+private:
+    static constexpr uint32_t kSlots = 1024;  // (key * golden ratio) >> 22 spans 0..1023
+    struct Slot {
+        uint32_t key = 0;
+        int index = -1;
+        bool used = false;
+    };
+    std::vector<Slot> mSlots = std::vector<Slot>(kSlots);
+    int mCount = 0;
+};
+
 // How a picture is stored: the PNG colour type and bit depth, the palette, the colour key.
 struct Form {
     int colourType = PNG_COLOR_TYPE_RGB_ALPHA;
     int bitDepth = 8;
     std::vector<Rgba> palette;
-    std::unordered_map<uint32_t, int> index;  // palette index of each colour
+    ColourIndex index;  // palette index of each colour
     bool keyed = false;
     Rgba key;  // the colour of every transparent pixel, when keyed
 };
@@ -69,30 +98,27 @@ Form ChooseForm(const RgbaImage& image) {
     const bool grey = std::all_of(image.pixels.begin(), image.pixels.end(),
                                   [](const Rgba& c) { return c.r == c.g && c.g == c.b; });
     for (const Rgba& c : image.pixels) {
-        if (form.index.size() > 256) break;
-        form.index.emplace(Key(c), -1);
+        int* slot = form.index.Find(Key(c));
+        if (!slot) break;
+        if (*slot < 0) {
+            *slot = int(form.palette.size());
+            form.palette.push_back(c);
+        }
     }
-    const bool fitsPalette = form.index.size() <= 256;
+    const bool fitsPalette = form.index.Count() <= 256;
     const int greyBits = grey && (opaque || form.keyed) ? GreyBits(image) : 16;
-    if (fitsPalette && BitsFor(form.index.size()) < greyBits) {
+    if (fitsPalette && BitsFor(size_t(form.index.Count())) < greyBits) {
         form.colourType = PNG_COLOR_TYPE_PALETTE;
-        form.bitDepth = BitsFor(form.index.size());
+        form.bitDepth = BitsFor(size_t(form.index.Count()));
         form.keyed = false;
         // Entries with alpha first, so that the tRNS chunk stops where they end.
-        for (const Rgba& c : image.pixels) {
-            int& slot = form.index[Key(c)];
-            if (slot < 0) {
-                slot = int(form.palette.size());
-                form.palette.push_back(c);
-            }
-        }
         std::stable_partition(form.palette.begin(), form.palette.end(),
                               [](const Rgba& c) { return c.a != 255; });
         for (size_t i = 0; i < form.palette.size(); ++i)
-            form.index[Key(form.palette[i])] = int(i);
+            *form.index.Find(Key(form.palette[i])) = int(i);
         return form;
     }
-    form.index.clear();
+    form.palette.clear();
     if (greyBits <= 8) {
         form.colourType = PNG_COLOR_TYPE_GRAY;
         form.bitDepth = greyBits;
@@ -105,7 +131,7 @@ Form ChooseForm(const RgbaImage& image) {
 }
 
 // One row of pixels in the form's layout, packed to its bit depth.
-void PackRow(const Form& form, const Rgba* pixels, int width, std::vector<uint8_t>& row) {
+void PackRow(Form& form, const Rgba* pixels, int width, std::vector<uint8_t>& row) {
     std::fill(row.begin(), row.end(), 0);
     const int perByte = 8 / std::min(form.bitDepth, 8);
     for (int x = 0; x < width; ++x) {
@@ -114,7 +140,7 @@ void PackRow(const Form& form, const Rgba* pixels, int width, std::vector<uint8_
             case PNG_COLOR_TYPE_PALETTE:
             case PNG_COLOR_TYPE_GRAY: {
                 const int value = form.colourType == PNG_COLOR_TYPE_PALETTE
-                                      ? form.index.at(Key(c))
+                                      ? *form.index.Find(Key(c))
                                       : c.g / (255 / ((1 << form.bitDepth) - 1));
                 const int shift = 8 - form.bitDepth * (x % perByte + 1);
                 row[x / perByte] |= uint8_t(value << shift);
@@ -163,8 +189,13 @@ void SetHeader(png_structp png, png_infop info, const RgbaImage& image, const Fo
         png_set_tRNS(png, info, nullptr, 0, &key);
     }
     const bool packed = form.colourType == PNG_COLOR_TYPE_PALETTE || form.bitDepth < 8;
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, packed ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
-    png_set_compression_level(png, 9);
+    // Packed rows go unfiltered, their runs of equal bytes as zlib's run-length matches: as small
+    // as a full search on icon art at a fraction of the time. Colour rows take the Sub filter,
+    // which turns the smooth shading of icons into runs of small numbers: smaller than libpng's
+    // adaptive choice on them, and about a third of its time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, packed ? PNG_FILTER_NONE : PNG_FILTER_SUB);
+    png_set_compression_strategy(png, packed ? Z_RLE : Z_DEFAULT_STRATEGY);
+    png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
 }
 
 // Walks the chunks up to IEND and keeps the signature, the critical chunks and tRNS: other
@@ -235,7 +266,7 @@ struct PngHandles {
 }  // namespace
 
 Bytes EncodePng(const RgbaImage& image) {
-    const Form form = ChooseForm(image);
+    Form form = ChooseForm(image);
     const int channels = form.colourType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
                          : form.colourType == PNG_COLOR_TYPE_RGB      ? 3
                          : form.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2

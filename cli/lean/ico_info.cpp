@@ -1,7 +1,7 @@
 // pictavo-cli ico-info: what an icon file's directory says, and whether each image decodes.
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 
 #include "lean/command.h"
 #include "lean/icon_file.h"
@@ -17,18 +17,19 @@ int PrintInfo(const std::string& path, bool verbose) {
     if (status != kExitOk) return status;
     const std::vector<IcoEntry>& entries = file.directory.entries;
     Print("valid " + std::to_string(entries.size()));
-    char line[128];
     for (size_t i = 0; i < entries.size(); ++i) {
         const IcoEntry& e = entries[i];
-        int n = std::snprintf(line, sizeof line, "%zu %d %d %d %u %u %s", i, e.width, e.height,
-                              e.colourCount, e.bytes, e.offset,
-                              IcoImageDecodes(e.data) ? "decoded" : "undecoded");
+        std::string line;
+        for (const uint64_t number : {uint64_t(i), uint64_t(e.width), uint64_t(e.height),
+                                      uint64_t(e.colourCount), uint64_t(e.bytes),
+                                      uint64_t(e.offset)})
+            line += std::to_string(number) + ' ';
+        line += IcoImageDecodes(e.data) ? "decoded" : "undecoded";
         if (verbose) {
             const IcoImageKind kind = KindOfIcoImage(e.data);
-            n += std::snprintf(line + n, sizeof line - size_t(n), " %d %s", kind.bitsPerPixel,
-                               kind.png ? "png" : "bmp");
+            line += ' ' + std::to_string(kind.bitsPerPixel) + (kind.png ? " png" : " bmp");
         }
-        Print(std::string_view(line, size_t(n)));
+        Print(line);
     }
     return kExitOk;
 }

@@ -2,8 +2,8 @@
 
 // The Qt part of pictavo-cli: the commands that need the editor's core or Qt's picture
 // readers, built as the library libpictavo-cli-qt.so and loaded only when one of them runs, so
-// that the others never pay for loading Qt. The program finds it through its own run path: beside
-// it in the build folder, in ../lib/pictavo once installed.
+// that the others never pay for loading Qt. The program finds it beside itself in the build
+// folder, in ../lib/pictavo once installed.
 
 namespace pictavo::cli {
 
