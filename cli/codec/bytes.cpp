@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace pictavo::cli {
 
@@ -47,13 +48,22 @@ bool WriteAll(int fd, ByteView bytes) {
     return true;
 }
 
-// The mode the file at `path` has, or what open(2) would give a new one.
-mode_t ModeFor(const std::string& path) {
+// A new file beside `path`, opened for writing, with the mode a new file gets (0666 less the
+// umask); its name goes to `temporary`.
+int CreateBeside(const std::string& path, std::string& temporary) {
+    const std::string stem = path + ".tmp-" + std::to_string(::getpid()) + '-';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = stem + std::to_string(attempt);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// A file that is replaced keeps its mode.
+bool KeepMode(int fd, const std::string& path) {
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return ::stat(path.c_str(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 }  // namespace
 
@@ -93,13 +103,13 @@ bool ReadFileBytes(const std::string& path, uint64_t maxBytes, Bytes& bytes, std
 }
 
 bool WriteFileAtomically(const std::string& path, ByteView bytes, Sync sync, std::string& error) {
-    std::string temporary = path + ".XXXXXX";
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary;
+    Descriptor file(CreateBeside(path, temporary));
     if (file.Get() < 0) {
         error = SystemError();
         return false;
     }
-    const bool written = WriteAll(file.Get(), bytes) && ::fchmod(file.Get(), ModeFor(path)) == 0 &&
+    const bool written = WriteAll(file.Get(), bytes) && KeepMode(file.Get(), path) &&
                          (sync == Sync::System || ::fsync(file.Get()) == 0);
     if (!written || !file.Close() || ::rename(temporary.c_str(), path.c_str()) != 0) {
         error = SystemError();

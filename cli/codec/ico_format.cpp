@@ -237,8 +237,7 @@ IcoImageKind KindOfIcoImage(ByteView data) {
 }
 
 bool DecodeIcoImage(ByteView data, RgbaImage& image, std::string& error) {
-    return IsPng(data) ? DecodePng(data, kMaxIcoSide, image, error)
-                       : DecodeDib(data, image, error);
+    return IsPng(data) ? DecodePng(data, kMaxIcoSide, image, error) : DecodeDib(data, image, error);
 }
 
 bool IcoImageDecodes(ByteView data) {
@@ -283,7 +282,8 @@ Bytes EncodeIcoFile(const std::vector<IcoImage>& images) {
         PutU32(out, offset);
         offset += uint32_t(image.bytes.size());
     }
-    for (const IcoImage& image : images) out.insert(out.end(), image.bytes.begin(), image.bytes.end());
+    for (const IcoImage& image : images)
+        out.insert(out.end(), image.bytes.begin(), image.bytes.end());
     return out;
 }
 

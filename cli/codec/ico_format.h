@@ -63,9 +63,9 @@ bool IcoImageDecodes(ByteView data);
 
 // How EncodeIcoImage writes an entry.
 enum class IcoForm {
-    Png,        // a PNG stream
-    Bgra32,     // 32 bits with alpha; the AND mask set where alpha is 0
-    Masked24,   // 24 bits; the AND mask set where alpha is below 128, those pixels black
+    Png,       // a PNG stream
+    Bgra32,    // 32 bits with alpha; the AND mask set where alpha is 0
+    Masked24,  // 24 bits; the AND mask set where alpha is below 128, those pixels black
 };
 Bytes EncodeIcoImage(const RgbaImage& image, IcoForm form);
 

@@ -106,7 +106,9 @@ Form ChooseForm(const RgbaImage& image) {
         }
     }
     const bool fitsPalette = form.index.Count() <= 256;
-    const int greyBits = grey && (opaque || form.keyed) ? GreyBits(image) : 16;
+    // Qt reads the pixels under a grey key as black: a grey key is black or none.
+    const bool greyKey = form.keyed && form.key.g == 0;
+    const int greyBits = grey && (opaque || greyKey) ? GreyBits(image) : 16;
     if (fitsPalette && BitsFor(size_t(form.index.Count())) < greyBits) {
         form.colourType = PNG_COLOR_TYPE_PALETTE;
         form.bitDepth = BitsFor(size_t(form.index.Count()));
@@ -267,10 +269,10 @@ struct PngHandles {
 
 Bytes EncodePng(const RgbaImage& image) {
     Form form = ChooseForm(image);
-    const int channels = form.colourType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
-                         : form.colourType == PNG_COLOR_TYPE_RGB      ? 3
+    const int channels = form.colourType == PNG_COLOR_TYPE_RGB_ALPHA    ? 4
+                         : form.colourType == PNG_COLOR_TYPE_RGB        ? 3
                          : form.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
-                                                                       : 1;
+                                                                        : 1;
     std::vector<uint8_t> rows(size_t(image.height) *
                               ((size_t(image.width) * channels * form.bitDepth + 7) / 8));
     const size_t stride = rows.size() / size_t(image.height);
@@ -292,7 +294,6 @@ Bytes EncodePng(const RgbaImage& image) {
     png_set_write_fn(h.png, &out, AppendToBytes, Flush);
     SetHeader(h.png, h.info, image, form);
     png_write_info(h.png, h.info);
-    if (form.colourType != PNG_COLOR_TYPE_PALETTE && form.bitDepth < 8) png_set_packing(h.png);
     png_write_image(h.png, pointers.data());
     png_write_end(h.png, nullptr);
     return out;

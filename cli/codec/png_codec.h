@@ -4,10 +4,10 @@
 //
 // The encoder picks the smallest form that gives every pixel and alpha back exactly: grey
 // where red, green and blue agree, a palette of 1 to 8 bits where at most 256 colours occur,
-// else RGB; alpha as a tRNS colour key where one colour marks every transparent pixel and no
-// other, else as an alpha channel (or tRNS palette entries). Palettes and packed grey go
-// unfiltered, other forms through libpng's adaptive filters, all at zlib's best compression:
-// icon pictures are small, so the strongest settings cost little time.
+// else RGB; alpha as a tRNS colour key where one colour (black, for grey) marks every
+// transparent pixel and no other, else as an alpha channel (or tRNS palette entries). Palettes and
+// packed grey go unfiltered, other forms through libpng's adaptive filters, all at zlib's best
+// compression: icon pictures are small, so the strongest settings cost little time.
 
 #include <string>
 

@@ -20,9 +20,9 @@ int PrintInfo(const std::string& path, bool verbose) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const IcoEntry& e = entries[i];
         std::string line;
-        for (const uint64_t number : {uint64_t(i), uint64_t(e.width), uint64_t(e.height),
-                                      uint64_t(e.colourCount), uint64_t(e.bytes),
-                                      uint64_t(e.offset)})
+        for (const uint64_t number :
+             {uint64_t(i), uint64_t(e.width), uint64_t(e.height), uint64_t(e.colourCount),
+              uint64_t(e.bytes), uint64_t(e.offset)})
             line += std::to_string(number) + ' ';
         line += IcoImageDecodes(e.data) ? "decoded" : "undecoded";
         if (verbose) {

@@ -5,9 +5,9 @@
 
 #include "brushes/brush_file.h"
 #include "brushes/brush_program.h"
-#include "qt_command.h"
 #include "editor/editor.h"
 #include "editor/scripted_host.h"
+#include "qt_command.h"
 #include "tools/brush_loading.h"
 #include "tools/pointer_handlers.h"
 #include "tools/tool_set.h"

@@ -45,7 +45,8 @@ Picture ReadInputPicture(const QString& path) {
     IcoDirectory directory;
     if (!ReadIcoDirectory(bytes, directory, error) || directory.entries.empty()) return {};
     const ByteView first = directory.entries[0].data;
-    return DecodeIconImage(QByteArrayView(first.data(), qsizetype(first.size()))).ValueOr(Picture());
+    return DecodeIconImage(QByteArrayView(first.data(), qsizetype(first.size())))
+        .ValueOr(Picture());
 }
 
 Result<void> WritePicture(const Picture& picture, const QString& path) {

@@ -5,12 +5,12 @@
 
 #include <QFileInfo>
 
-#include "qt_command.h"
 #include "editor/editor.h"
 #include "editor/scripted_host.h"
 #include "filter/expression.h"
 #include "filter/filter_menu.h"
 #include "filter/filter_runner.h"
+#include "qt_command.h"
 
 namespace pictavo::cli {
 

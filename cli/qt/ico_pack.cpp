@@ -7,8 +7,8 @@
 
 #include "codec/ico_format.h"
 #include "codec/resample.h"
-#include "qt_command.h"
 #include "input_picture.h"
+#include "qt_command.h"
 
 namespace pictavo::cli {
 
@@ -118,10 +118,9 @@ int CheckAsGiven(const std::vector<Input>& inputs) {
 // to it. Inputs used for nothing are named.
 std::vector<RgbaImage> MakeSizes(const std::vector<Input>& inputs, const std::vector<int>& sizes) {
     const auto area = [](const Input& in) { return int64_t(in.image.width) * in.image.height; };
-    const auto largest = std::max_element(inputs.begin(), inputs.end(),
-                                          [&](const Input& a, const Input& b) {
-                                              return area(a) < area(b);
-                                          });
+    const auto largest =
+        std::max_element(inputs.begin(), inputs.end(),
+                         [&](const Input& a, const Input& b) { return area(a) < area(b); });
     std::vector<bool> used(inputs.size());
     used[size_t(largest - inputs.begin())] = true;
     std::vector<RgbaImage> images;
