@@ -9,7 +9,6 @@ namespace pictavo::cli {
 namespace {
 RgbaImage CentredOnSquare(const RgbaImage& source) {
     const int side = std::max(source.width, source.height);
-    if (source.width == side && source.height == side) return source;
     RgbaImage square(side, side);
     const int left = (side - source.width) / 2;
     const int top = (side - source.height) / 2;
@@ -101,9 +100,9 @@ RgbaImage Reduced(const RgbaImage& source, int side) {
 }  // namespace
 
 RgbaImage ResizeToSquare(const RgbaImage& source, int side) {
-    const RgbaImage square = CentredOnSquare(source);
-    if (square.width == side) return square;
-    return square.width < side ? Enlarged(square, side) : Reduced(square, side);
+    if (source.width != source.height) return ResizeToSquare(CentredOnSquare(source), side);
+    if (source.width == side) return source;
+    return source.width < side ? Enlarged(source, side) : Reduced(source, side);
 }
 
 }  // namespace pictavo::cli

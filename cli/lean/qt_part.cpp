@@ -21,7 +21,8 @@ void* LoadLibrary() {
     for (const std::filesystem::path& path :
          {folder / kLibrary, folder / ".." / "lib" / "pictavo" / kLibrary}) {
         if (!std::filesystem::exists(path, error)) continue;
-        return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Lazily bound: a command calls a small share of what Qt and the core offer.
+        return ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     }
     return nullptr;
 }
