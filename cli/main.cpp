@@ -43,7 +43,7 @@ int Run(const Command& c, int argc, char** argv) {
         return kExitOk;
     }
     if (n < c.minArguments || (c.maxArguments >= 0 && n > c.maxArguments)) return UsageError(c);
-    if (!c.run) return RunInQtPart(argc, argv);
+    if (!c.run) return RunInQtPart(c.qtPart, argc, argv);
     try {
         return c.run(Arguments(argv + 2, argv + argc));
     } catch (const std::bad_alloc&) {

@@ -2,8 +2,9 @@
 
 // The commands of pictavo-cli. The program itself stands on the C++ library and libpng alone,
 // so that it starts at once: --help, --version, ico-info and ico-extract run in it. Commands
-// that need the editor's core or Qt's picture readers (ico-pack, eval, filter, brush) run in
-// the Qt part, a library the program loads only for them (qt_part.h).
+// that need Qt run in a Qt part, a library the program loads only for them (qt_part.h): eval
+// in the one on Qt Core, ico-pack, filter and brush in the one with Qt Gui and the editor's
+// core.
 //
 // Each command is one Command object, declared below and defined with its code (the Qt part's
 // in qt_commands.cpp); main.cpp lists them in its table, which --help prints in order.
@@ -29,8 +30,9 @@ struct Command {
     int minArguments;
     int maxArguments;  // -1: no limit
     // Runs with the arguments after the command's name, already counted; returns the status.
-    // Null for a command of the Qt part.
+    // Null for a command of a Qt part.
     int (*run)(const Arguments& arguments);
+    const char* qtPart = nullptr;  // the library that runs it when `run` is null (qt_part.h)
 };
 
 extern const Command kIcoInfo;

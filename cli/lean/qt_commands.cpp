@@ -1,7 +1,8 @@
-// The commands of the Qt part (qt_part.h), as --help and the usage errors show them; their code
-// is in ../qt/.
+// The commands of the Qt parts (qt_part.h), as --help and the usage errors show them; their
+// code is in ../qt_core/ and ../qt/.
 
 #include "lean/command.h"
+#include "lean/qt_part.h"
 
 namespace pictavo::cli {
 
@@ -18,6 +19,7 @@ const Command kIcoPack{
     .minArguments = 2,
     .maxArguments = -1,
     .run = nullptr,
+    .qtPart = kQtGuiPart,
 };
 
 const Command kEval{
@@ -29,6 +31,7 @@ const Command kEval{
     .minArguments = 1,
     .maxArguments = 1,
     .run = nullptr,
+    .qtPart = kQtCorePart,
 };
 
 const Command kFilter{
@@ -40,6 +43,7 @@ const Command kFilter{
     .minArguments = 3,
     .maxArguments = -1,
     .run = nullptr,
+    .qtPart = kQtGuiPart,
 };
 
 const Command kBrush{
@@ -51,6 +55,7 @@ const Command kBrush{
     .minArguments = 7,
     .maxArguments = 9,
     .run = nullptr,
+    .qtPart = kQtGuiPart,
 };
 
 }  // namespace pictavo::cli

@@ -9,17 +9,15 @@
 namespace pictavo::cli {
 
 namespace {
-constexpr const char* kLibrary = "libpictavo-cli-qt.so";
-
 // The library beside the program, else where an installation puts it (sync:
 // packaging/CMakeLists.txt).
-void* LoadLibrary() {
+void* LoadLibrary(const char* library) {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return nullptr;
     const std::filesystem::path folder = program.parent_path();
     for (const std::filesystem::path& path :
-         {folder / kLibrary, folder / ".." / "lib" / "pictavo" / kLibrary}) {
+         {folder / library, folder / ".." / "lib" / "pictavo" / library}) {
         if (!std::filesystem::exists(path, error)) continue;
         // Lazily bound: a command calls a small share of what Qt and the core offer.
         return ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -28,13 +26,13 @@ void* LoadLibrary() {
 }
 }  // namespace
 
-int RunInQtPart(int argc, char** argv) {
-    void* library = LoadLibrary();
+int RunInQtPart(const char* library, int argc, char** argv) {
+    void* loaded = LoadLibrary(library);
     const auto entry =
-        library ? reinterpret_cast<QtPartMain>(::dlsym(library, kQtPartEntry)) : nullptr;
+        loaded ? reinterpret_cast<QtPartMain>(::dlsym(loaded, kQtPartEntry)) : nullptr;
     if (!entry) {
         const char* reason = ::dlerror();
-        return Fail(kExitFailure, std::string("the Qt part cannot be loaded: ") +
+        return Fail(kExitFailure, std::string(library) + " cannot be loaded: " +
                                       (reason ? reason : "not found beside the program"));
     }
     return entry(argc, argv);

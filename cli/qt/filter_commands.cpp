@@ -1,5 +1,4 @@
-// pictavo-cli eval and filter: the expression language and the filter runner on the command
-// line.
+// pictavo-cli filter: the filter runner on the command line.
 
 #include <cstdio>
 
@@ -7,7 +6,6 @@
 
 #include "editor/editor.h"
 #include "editor/scripted_host.h"
-#include "filter/expression.h"
 #include "filter/filter_menu.h"
 #include "filter/filter_runner.h"
 #include "qt_command.h"
@@ -41,13 +39,6 @@ bool ParseFilterArguments(const QStringList& args, FilterArguments& parsed) {
 }
 
 }  // namespace
-
-int RunEval(const QStringList& args) {
-    const EvalResult result = EvalExpression(args[0]);
-    if (!result.Ok()) return Fail(kExitFailure, EvalFailureText(result));
-    Print(FormatNumber(result.value));
-    return kExitOk;
-}
 
 int RunFilter(const QStringList& args) {
     FilterArguments parsed;

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the commands of the Qt part share (../lean/qt_part.h): their run functions, the output
+// What the commands of the Qt Gui part share (../lean/qt_part.h): their run functions, the output
 // helpers for Qt's strings, and the documents the editor's own code works on.
 
 #include <QString>
@@ -21,7 +21,6 @@ using pictavo::Picture;
 
 // The commands' code, run with the arguments after the command's name.
 int RunIcoPack(const QStringList& arguments);
-int RunEval(const QStringList& arguments);
 int RunFilter(const QStringList& arguments);
 int RunBrush(const QStringList& arguments);
 

@@ -1,4 +1,4 @@
-// The entry point of the Qt part, libpictavo-cli-qt.so (../lean/qt_part.h).
+// The entry point of the Qt Gui part, libpictavo-cli-qt.so (../lean/qt_part.h).
 
 #include <new>
 
@@ -14,8 +14,7 @@ struct QtCommand {
     const Command& command;
     int (*run)(const QStringList& arguments);
 };
-const QtCommand kQtCommands[] = {
-    {kIcoPack, RunIcoPack}, {kEval, RunEval}, {kFilter, RunFilter}, {kBrush, RunBrush}};
+const QtCommand kQtCommands[] = {{kIcoPack, RunIcoPack}, {kFilter, RunFilter}, {kBrush, RunBrush}};
 }  // namespace
 
 extern "C" int PictavoCliQtMain(int argc, char** argv) {
