@@ -2,7 +2,7 @@
 # Times pictavo-cli against icotool over the same 100 icon files (16, 32 and 48 pixel images),
 # one call against one call: `ico-extract --png FILES DIR` against `icotool -x -o DIR FILES`,
 # and `ico-info FILES` against `icotool -l FILES`; then one call against 100 `icotool -x` calls,
-# as a script that calls a tool per file would. Prints the medians of 7 turns taken in
+# as a script that calls a tool per file would. Prints the medians of turns taken in
 # alternation, the ratios and the sizes of the PNGs each wrote. The goals: each one call at
 # least 1.3x faster than icotool's, and PNGs no larger. Run: bench/ico_extract_vs_icotool.sh
 # [BUILD_DIR]
@@ -29,10 +29,12 @@ for i in $(seq -w 1 100); do cp "$work/v$((10#$i % 4)).ico" "$work/icons/icon$i.
 icons=("$work"/icons/*.ico)
 
 # Microseconds a command takes, its output thrown away; the shell's own clock, so that no
-# timing process of its own is counted.
+# timing process of its own is counted. Each starts with the files of the one before on disk,
+# so that no command pays for another's writing.
 micros() { echo "${EPOCHREALTIME/./}"; }
 elapsed() {
     local start
+    sync
     start=$(micros)
     "$@" >/dev/null
     echo $(( $(micros) - start ))
@@ -40,15 +42,37 @@ elapsed() {
 icotool_each() { for f in "${icons[@]}"; do icotool -x -o "$work/each" "$f"; done; }
 median() { sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] / 1000 }'; }
 
+# Both of each pair take turns going first: neither always follows the other's writing.
+pair() {
+    local turn=$1 ours_file=$2 theirs_file=$3 ours theirs
+    shift 3
+    local split
+    for ((split = 1; split <= $#; split++)); do [ "${!split}" = "--" ] && break; done
+    local a=("${@:1:split-1}") b=("${@:split+1}")
+    if ((turn % 2)); then
+        ours=$(elapsed "${a[@]}"); theirs=$(elapsed "${b[@]}")
+    else
+        theirs=$(elapsed "${b[@]}"); ours=$(elapsed "${a[@]}")
+    fi
+    echo "$ours" >>"$ours_file"
+    echo "$theirs" >>"$theirs_file"
+}
+
+# ico-info takes a few milliseconds, where a loaded machine's noise is as large: more turns.
+info_turns=31
+: >"$work/info"; : >"$work/icotool_l"
+for turn in $(seq $info_turns); do
+    pair "$turn" "$work/info" "$work/icotool_l" "$cli" ico-info "${icons[@]}" -- \
+        icotool -l "${icons[@]}"
+done
+
 turns=7
-: >"$work/extract"; : >"$work/icotool_x"; : >"$work/info"; : >"$work/icotool_l"; : >"$work/each_x"
-for _ in $(seq $turns); do
+: >"$work/extract"; : >"$work/icotool_x"; : >"$work/each_x"
+for turn in $(seq $turns); do
     rm -rf "$work/ours" "$work/theirs" "$work/each"
     mkdir -p "$work/theirs" "$work/each"
-    elapsed "$cli" ico-extract --png "${icons[@]}" "$work/ours" >>"$work/extract"
-    elapsed icotool -x -o "$work/theirs" "${icons[@]}" >>"$work/icotool_x"
-    elapsed "$cli" ico-info "${icons[@]}" >>"$work/info"
-    elapsed icotool -l "${icons[@]}" >>"$work/icotool_l"
+    pair "$turn" "$work/extract" "$work/icotool_x" "$cli" ico-extract --png "${icons[@]}" \
+        "$work/ours" -- icotool -x -o "$work/theirs" "${icons[@]}"
     elapsed icotool_each >>"$work/each_x"
 done
 
@@ -71,6 +95,6 @@ printf 'icotool -x, one call per file:            %7.1f ms: the one ico-extract 
     "$each_x" "$(ratio "$each_x" "$extract")"
 printf 'PNGs written: pictavo-cli %d bytes, icotool %d bytes (%s of its size)\n' \
     "$ours_bytes" "$theirs_bytes" "$(ratio "$ours_bytes" "$theirs_bytes")"
-echo "(medians of $turns turns; the goals: both one calls 1.3x faster, the PNGs no larger)"
+echo "(medians of $turns turns, $info_turns for ico-info; the goals: both one calls 1.3x faster, the PNGs no larger)"
 awk -v x="$(ratio "$icotool_x" "$extract")" -v l="$(ratio "$icotool_l" "$info")" \
     -v o="$ours_bytes" -v t="$theirs_bytes" 'BEGIN { exit !(x >= 1.3 && l >= 1.3 && o <= t) }'
