@@ -6,8 +6,8 @@
 // in the one on Qt Core, ico-pack, filter and brush in the one with Qt Gui and the editor's
 // core.
 //
-// Each command is one Command object, declared below and defined with its code (the Qt part's
-// in qt_commands.cpp); main.cpp lists them in its table, which --help prints in order.
+// Each command is one Command object, declared below and defined with its code (those of the
+// Qt parts in qt_commands.cpp); main.cpp lists them in its table, which --help prints in order.
 
 #include <string>
 #include <string_view>
