@@ -97,6 +97,8 @@ bool ReadFileBytes(const std::string& path, uint64_t maxBytes, Bytes& bytes, std
         }
         if (n == 0) break;
         filled += size_t(n);
+        // A regular file ends where a read falls short; other files, at a read of nothing.
+        if (S_ISREG(info.st_mode) && filled < bytes.size()) break;
     }
     bytes.resize(filled);
     return true;
