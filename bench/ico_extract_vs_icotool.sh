@@ -29,12 +29,10 @@ for i in $(seq -w 1 100); do cp "$work/v$((10#$i % 4)).ico" "$work/icons/icon$i.
 icons=("$work"/icons/*.ico)
 
 # Microseconds a command takes, its output thrown away; the shell's own clock, so that no
-# timing process of its own is counted. Each starts with the files of the one before on disk,
-# so that no command pays for another's writing.
+# timing process of its own is counted.
 micros() { echo "${EPOCHREALTIME/./}"; }
 elapsed() {
     local start
-    sync
     start=$(micros)
     "$@" >/dev/null
     echo $(( $(micros) - start ))
@@ -71,6 +69,7 @@ turns=7
 for turn in $(seq $turns); do
     rm -rf "$work/ours" "$work/theirs" "$work/each"
     mkdir -p "$work/theirs" "$work/each"
+    sync  # the turn starts with the disk at rest, the pair's order alternating
     pair "$turn" "$work/extract" "$work/icotool_x" "$cli" ico-extract --png "${icons[@]}" \
         "$work/ours" -- icotool -x -o "$work/theirs" "${icons[@]}"
     elapsed icotool_each >>"$work/each_x"
