@@ -19,16 +19,16 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The library dependencies come from the binaries (dpkg-shlibdeps); a font with Chinese glyphs
-# for the captions is a need no library shows.
+# The library dependencies come from the binaries (dpkg-shlibdeps); pictavo's recommended font,
+# with Chinese glyphs for the captions, is a need no library shows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wqy-microhei)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL app)
 set(CPACK_DEBIAN_APP_PACKAGE_NAME pictavo)
 set(CPACK_DEBIAN_APP_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_APP_PACKAGE_RECOMMENDS fonts-wqy-microhei)
 # The first line is the synopsis; the lines stay under 80 characters, as dpkg shows them.
 set(CPACK_DEBIAN_APP_DESCRIPTION "editor for small Windows icons
 Pictavo paints icons of 16x16, 32x32 and 48x48 pixels on a zoomed canvas in
