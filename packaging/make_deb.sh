@@ -7,8 +7,9 @@ build=$(cd "$1" && pwd)
 out="$build/packages"
 # Emptied first, so that the tests that use it never see an older package.
 rm -rf "$out"
+mkdir "$out"
 for tool in dpkg-deb dpkg-shlibdeps; do
-    command -v "$tool" >/dev/null || { echo "skipped: no $tool (package dpkg-dev)"; exit 77; }
+    command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
 done
 # CPack installs each component as cmake --install does, leaving install_manifest_<component>.txt
 # in the build folder: those of a real install are put back, CPack's own removed.
