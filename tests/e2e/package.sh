@@ -23,6 +23,12 @@ for f in bin/pictavo bin/pictavo-cli lib/pictavo/Plugins/invert lib/pictavo/Plug
     [ -f "$usr/$f" ] || fail "not in the package: usr/$f"
 done
 desktop-file-validate "$usr/share/applications/pictavo.desktop" || fail "desktop entry"
+# The man page describes every command that pictavo-cli --help lists.
+page=$(zcat "$usr/share/man/man1/pictavo-cli.1.gz" | sed 's/\\-/-/g')
+for command in $("$usr/bin/pictavo-cli" --help | sed -n 's/^  pictavo-cli \([a-z][a-z-]*\).*/\1/p'); do
+    grep -qE "^(\.BI? |\\\\fB)$command( |\\\\fR|$)" <<<"$page" ||
+        fail "the man page pictavo-cli.1 does not describe the command $command"
+done
 "$usr/bin/pictavo-cli" --version | grep -qE '^pictavo-cli [0-9]+\.[0-9]+' ||
     fail "the packaged pictavo-cli --version"
 
