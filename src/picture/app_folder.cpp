@@ -38,6 +38,11 @@ QString InstalledSamplesFolder(const QString& exeFolder) {
     return QDir::cleanPath(exeFolder + QStringLiteral("/../share/pictavo"));
 }
 
+QStringList InstalledSampleFolders(const QString& exeFolder) {
+    return {InstalledSamplesFolder(exeFolder),
+            QDir::cleanPath(exeFolder + QStringLiteral("/../lib/pictavo"))};
+}
+
 QString AppFolder() {
     const QString home = qEnvironmentVariable("PICTAVO_HOME");
     const QString exe = ExecutableFolder();
@@ -71,10 +76,12 @@ QStringList CopyMissingSamples(const QString& samples, const QString& appFolder)
 
 void PrepareAppFolder() {
     if (!qEnvironmentVariableIsEmpty("PICTAVO_HOME")) return;
-    const QString samples = InstalledSamplesFolder(ExecutableFolder());
-    if (!QFileInfo(samples).isDir() || QFileInfo::exists(AppPath(QStringLiteral("prefs.ini"))))
+    const QString exe = ExecutableFolder();
+    if (!QFileInfo(InstalledSamplesFolder(exe)).isDir() ||
+        QFileInfo::exists(AppPath(QStringLiteral("prefs.ini"))))
         return;
-    CopyMissingSamples(samples, AppFolder());
+    const QString app = AppFolder();
+    for (const QString& folder : InstalledSampleFolders(exe)) CopyMissingSamples(folder, app);
 }
 
 QStringList ListFolder(const QString& folder, const QString& pattern, QDir::Filters filters) {

@@ -26,7 +26,7 @@ for f in bin/pictavo bin/pictavo-cli lib/pictavo/libpictavo-cli-qt.so \
     share/applications/pictavo.desktop \
     share/mime/packages/pictavo.xml share/pictavo/Filters/Invert.ccf \
     share/pictavo/Brushes/Frame.ccb share/pictavo/Languages/English.lpk \
-    share/pictavo/Plugins/invert share/icons/hicolor/{16x16,24x24,32x32,48x48,256x256}/apps/pictavo.png; do
+    lib/pictavo/Plugins/invert share/icons/hicolor/{16x16,24x24,32x32,48x48,256x256}/apps/pictavo.png; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 "$prefix/bin/pictavo-cli" --help | grep -q "ico-extract \[--png\] FILE... DIR" ||
