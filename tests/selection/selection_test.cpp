@@ -203,6 +203,20 @@ TEST_F(Selection, DeleteAndCutEmptyTheFrameUndoably) {
     }
 }
 
+// A frame dragged up and left keeps the hidden frame's size: it holds no whole pixel.
+TEST_F(Selection, CopyAndCutOfAFrameWithoutPixelsEmptyTheClipboard) {
+    for (const char* command : {"mnuEditCopy", "mnuEditCut"}) {
+        SCOPED_TRACE(command);
+        editor.HideSelection();
+        DragFrame({5, 4}, {2, 3});
+        ASSERT_TRUE(editor.SelectionVisible());
+        ASSERT_TRUE(PixelRect(editor.shpSel, 20).isEmpty());
+        host.clipboardImage = QImage(2, 2, QImage::Format_RGB32);
+        Run(command);
+        EXPECT_TRUE(host.clipboardImage.isNull());
+    }
+}
+
 TEST_F(Selection, CopyCutAndDeleteDoNothingWithoutAVisibleFrame) {
     Paint(0, 0, kRed);
     for (const char* command : {"mnuEditCopy", "mnuEditCut", "mnuEditDelete"}) Run(command);
