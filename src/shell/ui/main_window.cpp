@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include "brushes/ui/brush_panel_view.h"
 #include "colour/ui/colour_controls.h"
@@ -102,6 +103,7 @@ void MainWindow::BuildAreas() {
     mBack = Area(QStringLiteral("picBack"), mClient, mEditor->backColor);
     mBack->installEventFilter(this);
     mCanvas = new CanvasWidget([this] { return &mEditor->picEdit; }, mBack);
+    mCanvas->installEventFilter(this);
     mSelFrame = new SelectionFrameView(*mEditor, mCanvas);
     WireCanvas();
     mHScroll = new QScrollBar(Qt::Horizontal, mBack);
@@ -135,6 +137,7 @@ void MainWindow::WireCanvas() {
                 break;
         }
     };
+    mCanvas->onZoomSteps = [this](int steps) { StepZoom(*mEditor, steps); };
     mCanvas->onKey = [this](bool down, int keyCode, int shift) {
         if (down)
             CanvasKeyDown(*mEditor, keyCode, shift);
@@ -229,6 +232,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton && !mBack->childAt(press->position().toPoint()))
             ClickBack(*mEditor);
+        return true;
+    }
+    if ((watched == mBack || watched == mCanvas) && event->type() == QEvent::Wheel) {
+        // The wheel over the canvas or around it scrolls vertically, with Shift horizontally,
+        // as the scroll bar itself would for a plain turn; Ctrl+wheel zooms the canvas.
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) return watched == mBack;
+        QScrollBar* bar = wheel->modifiers() & Qt::ShiftModifier ? mHScroll : mVScroll;
+        QWheelEvent plain(wheel->position(), wheel->globalPosition(), wheel->pixelDelta(),
+                          wheel->angleDelta(), wheel->buttons(), Qt::NoModifier, wheel->phase(),
+                          wheel->inverted(), wheel->source());
+        if (bar->isVisible()) QApplication::sendEvent(bar, &plain);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
