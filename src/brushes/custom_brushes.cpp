@@ -59,7 +59,8 @@ CustomBrushes::CustomBrushes(Host& host, QSize size)
 
 void CustomBrushes::SetPath(const QString& path) {
     mPath = path;
-    QStringList names = ListFolder(path, QStringLiteral("*"));
+    // Every file counts, a name starting with "." too.
+    QStringList names = ListFolder(path, QStringLiteral("*"), QDir::Files | QDir::Hidden);
     SortByFirstLetter(names);
     const QDir folder(path);
     for (const QString& name : names) {
@@ -92,7 +93,7 @@ void CustomBrushes::LoadBrushFile(const QString& fileName, const QByteArray& byt
 }
 
 void CustomBrushes::AddPreviewCell(QStringView preview, const QString& toolTip) {
-    BrushCell cell{Surface(kPreviewCellSize, kPreviewCellSize, kCellColour), mCursor, toolTip};
+    BrushCell cell{preview.toString(), mCursor, toolTip};
     // Rows break where a further cell would no longer fit left of the scroll bar.
     if (mSize.width() - kScrollBarWidth < mCursor.x() + 2 * kPitch) {
         mCursor = QPoint(kFirstColumn, mCursor.y() + kPitch);
@@ -100,9 +101,17 @@ void CustomBrushes::AddPreviewCell(QStringView preview, const QString& toolTip) 
         mCursor.rx() += kPitch;
     }
     if (mCursor.y() + kPitch >= mPicBack.height()) SetPicBackHeight(mCursor.y() + kPitch);
-    DrawPreview(cell.picture, preview);
-    cell.picture.Refresh();
     mCells.push_back(std::move(cell));
+    mPictures.emplace_back();
+}
+
+const Surface& CustomBrushes::CellPicture(int k) const {
+    std::unique_ptr<Surface>& picture = mPictures.at(size_t(k));
+    if (!picture) {
+        picture = std::make_unique<Surface>(kPreviewCellSize, kPreviewCellSize, kCellColour);
+        DrawPreview(*picture, mCells[size_t(k)].preview);
+    }
+    return *picture;
 }
 
 void CustomBrushes::SetPicBackHeight(int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QPoint>
@@ -16,9 +17,9 @@ namespace pictavo {
 class Host;
 
 // One preview cell of a browser, picPre(k + 1) for brush k: 21 x 21 pixels at `pos` inside
-// picBack.
+// picBack, showing the 25 squares of `preview`.
 struct BrushCell {
-    Surface picture;
+    QString preview;
     QPoint pos;
     QString toolTip;
 };
@@ -53,6 +54,9 @@ public:
     QString GetBrushData(int index) const;
     // Cell k shows brush k.
     const std::vector<BrushCell>& Cells() const { return mCells; }
+    // The picture of cell k, drawn when first asked for: a folder of many brushes costs only
+    // the pictures of the cells that are shown.
+    const Surface& CellPicture(int k) const;
 
     // Geometry, in the control's pixels: picBack, moved up by the scroll value, and the
     // vertical scroll bar vs at the right edge.
@@ -72,6 +76,7 @@ private:
     QString mPath;
     std::vector<QString> mBrushTexts;
     std::vector<BrushCell> mCells;
+    mutable std::vector<std::unique_ptr<Surface>> mPictures;  // by cell; stable for the views
     QPoint mCursor{kFirstColumn, 0};
     QSize mSize;
     QRect mPicBack;
