@@ -11,15 +11,13 @@ runs=${2:-10}
 work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-for n in $(seq 150 199); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-    xdpyinfo >/dev/null 2>&1 && break
-done
-xdpyinfo >/dev/null 2>&1 || { echo "no X server" >&2; exit 1; }
+# The server picks a free display itself and writes its number once it takes clients; it
+# must not reset when a program ends, or the next one finds no display.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "no X server" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
 now_ms() { date +%s%3N; }
@@ -28,10 +26,10 @@ now_ms() { date +%s%3N; }
 run() {
     local start pid ms rss
     start=$(now_ms)
-    PICTAVO_HOME="$2" "$1" >/dev/null 2>&1 &
+    PICTAVO_HOME="$2" "$1" >"$work/log" 2>&1 &
     pid=$!
     until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "$1 ended before its window" >&2; exit 1; }
+        kill -0 "$pid" 2>/dev/null || { echo "$1 ended before its window:" >&2; cat "$work/log" >&2; exit 1; }
         sleep 0.002
     done
     ms=$(($(now_ms) - start))

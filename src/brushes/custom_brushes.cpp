@@ -57,19 +57,39 @@ CustomBrushes::CustomBrushes(Host& host, QSize size)
     Resize(size);
 }
 
-void CustomBrushes::SetPath(const QString& path) {
-    mPath = path;
+std::vector<BrushFolderFile> ReadBrushFolder(const QString& path) {
     // Every file counts, a name starting with "." too.
     QStringList names = ListFolder(path, QStringLiteral("*"), QDir::Files | QDir::Hidden);
     SortByFirstLetter(names);
     const QDir folder(path);
+    std::vector<BrushFolderFile> files;
+    files.reserve(size_t(names.size()));
     for (const QString& name : names) {
         const QString file = folder.filePath(name);
-        const BrushFileBytes read = ReadBrushFile(file);
-        if (read.status == BrushRead::TooLarge && KindOfLargeFile(file) == mBrushType)
-            RefuseLargeBrushFile(mHost, name);
-        if (read.status != BrushRead::Ok || BrushKindOf(read.bytes) != mBrushType) continue;
-        LoadBrushFile(name, read.bytes);
+        BrushFileBytes read = ReadBrushFile(file);
+        if (read.status == BrushRead::TooLarge) {
+            files.push_back({name, true, KindOfLargeFile(file), {}});
+        } else if (read.status == BrushRead::Ok) {
+            const int kind = BrushKindOf(read.bytes);
+            files.push_back({name, false, kind, std::move(read.bytes)});
+        }
+    }
+    return files;
+}
+
+void CustomBrushes::SetPath(const QString& path) {
+    SetPath(path, ReadBrushFolder(path));
+}
+
+void CustomBrushes::SetPath(const QString& path, const std::vector<BrushFolderFile>& files) {
+    mPath = path;
+    for (const BrushFolderFile& file : files) {
+        if (file.kind != mBrushType) continue;
+        if (file.tooLarge) {
+            RefuseLargeBrushFile(mHost, file.name);
+        } else {
+            LoadBrushFile(file.name, file.bytes);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <QByteArray>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -15,6 +16,16 @@
 namespace pictavo {
 
 class Host;
+
+// A brush folder's files as the browsers list them: every file, in case-insensitive name order
+// and then SortByFirstLetter, each read once (a file too large to read whole keeps its kind).
+struct BrushFolderFile {
+    QString name;
+    bool tooLarge = false;
+    int kind = -1;  // BrushKindOf; -1 for a file that could not be read
+    QByteArray bytes;
+};
+std::vector<BrushFolderFile> ReadBrushFolder(const QString& path);
 
 // One preview cell of a browser, picPre(k + 1) for brush k: 21 x 21 pixels at `pos` inside
 // picBack, showing the 25 squares of `preview`.
@@ -48,6 +59,8 @@ public:
     void SetBrushType(int type) { mBrushType = type; }
     const QString& Path() const { return mPath; }
     void SetPath(const QString& path);
+    // SetPath with the folder already read, so that both browsers share one read.
+    void SetPath(const QString& path, const std::vector<BrushFolderFile>& files);
 
     int BrushCount() const { return int(mBrushTexts.size()); }
     // The brush text of brush `index` in display order; empty for an index without a brush.
