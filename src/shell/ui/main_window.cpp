@@ -1,5 +1,6 @@
 #include "shell/ui/main_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAction>
@@ -52,9 +53,13 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
     resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
-        move(avail.center() - QPoint(width() / 2, height() / 2));
+        // Centred, but never above or left of the screen's top-left corner: a window larger
+        // than the screen keeps its title and menu bar reachable.
+        const QPoint centred = avail.center() - QPoint(width() / 2, height() / 2);
+        move(std::max(centred.x(), avail.left()), std::max(centred.y(), avail.top()));
     }
     SyncFromModel();
+    FocusCanvas();
 }
 
 MainWindow::~MainWindow() {
@@ -90,6 +95,7 @@ void MainWindow::BuildAreas() {
     mExtra = NamedArea(QStringLiteral("picExtra"), mClient, kGrey);
     mToolColumn = new ToolColumn(*mEditor, mTools, mExtra);
     mStrip = new IconStripView(*mEditor, mClient);
+    mStrip->onSelected = [this] { FocusCanvas(); };
 
     mBack = NamedArea(QStringLiteral("picBack"), mClient, mEditor->backColor);
     mBack->installEventFilter(this);
