@@ -43,6 +43,7 @@ public:
                                             const QString& defaultText = {}) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
     virtual QString ClipboardText() = 0;
+    // A null image empties the clipboard.
     virtual void SetClipboardImage(const QImage& image) = 0;
     virtual QImage ClipboardImage() = 0;
     // Lets pending events run with user input held back until the handler returns, so long

@@ -69,6 +69,9 @@ private:
     void SyncMenu(int top);
     void SyncGeometry(int areas);
     void SyncCanvas();
+    // Keys such as D and Ctrl+arrows work at once: at start-up, after a document was picked in
+    // the strip and whenever the canvas comes back into view.
+    void FocusCanvas();
     void RebuildMenu(QMenu* menu, const MenuItem& model);
     void Trigger(const QString& name);
     void ShowAbout();
