@@ -23,6 +23,7 @@ class CanvasWidget;
 class ColourControls;
 class SelectionFrameView;
 class PluginSession;
+class RecoveryCopies;
 class SurfaceView;
 class ToolColumn;
 
@@ -42,8 +43,9 @@ public:
     // Shows the window normal, minimised or maximised, as the preferences left it.
     void ShowInSavedState();
 
-    // Opens the files named on the command line, one after another.
-    void OpenFiles(const QStringList& paths);
+    // Once the window shows: the recovery copies left by a crash, then the files named on the
+    // command line.
+    void OpenStartFiles(const QStringList& paths);
 
     // Mirrors the whole model into the widgets: geometry, menus, title, pictures. Start-up
     // does it once; after that the model's reports keep the widgets in step.
@@ -80,6 +82,7 @@ private:
     QtHost mHost;
     std::unique_ptr<Editor> mEditor;
     std::unique_ptr<PluginSession> mPlugins;
+    std::unique_ptr<RecoveryCopies> mRecovery;
     bool mClosing = false;
     std::map<QString, QAction*> mActions;
     std::map<QString, QMenu*> mMenus;
