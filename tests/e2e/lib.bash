@@ -7,6 +7,9 @@ mkdir -p "$PICTAVO_HOME"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cleanup() {
+    local status=$?
+    # A failing test shows what the editor said.
+    [ "$status" -ne 0 ] && [ -s "$TMPDIR_E2E/app.log" ] && cat "$TMPDIR_E2E/app.log" >&2
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$TMPDIR_E2E"
@@ -28,6 +31,11 @@ start_display() {
 # start_editor FOLDER [ARGUMENT...]: FOLDER/pictavo with the arguments.
 start_editor() {
     start_display
+    launch_editor "$@"
+}
+
+# launch_editor FOLDER [ARGUMENT...]: as start_editor, on the display already running.
+launch_editor() {
     QT_QPA_PLATFORM=xcb "$1/pictavo" "${@:2}" >"$TMPDIR_E2E/app.log" 2>&1 &
     APP_PID=$!
     WIN=""
