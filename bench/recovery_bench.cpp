@@ -1,7 +1,7 @@
 // Recovery copies. One write of the copies of 32 modified 48x48 documents, each written
-// atomically to disk (what the timer does at most once every 5 s, never during a stroke), and
+// atomically (what the timer does at most once every 5 s, never during a stroke), and
 // the cost a change adds to drawing (marking a modified document changed, which only notes it).
-// Budget: the write under 100 ms median; a change under 1 us.
+// Budget: the write under 50 ms median; a change under 1 us.
 
 #include <benchmark/benchmark.h>
 

@@ -201,9 +201,11 @@ void RecoveryCopies::Woken() {
 
 void RecoveryCopies::WriteChanged() {
     for (const int icon : mChanged) {
-        // A failed write leaves the older copy, which is better than none; the next change
-        // tries again.
-        static_cast<void>(WriteWholeFile(CopyPath(icon), EncodeRecoveryCopy(CopyOf(icon))));
+        // Not waiting for the disk keeps the write short enough for the window's thread; the
+        // rename still replaces the copy whole, and a copy that a power cut left unfinished
+        // fails its checksum. A failed write leaves the older copy; the next change tries again.
+        static_cast<void>(
+            WriteWholeFile(CopyPath(icon), EncodeRecoveryCopy(CopyOf(icon)), Flush::ToSystem));
     }
     mChanged.clear();
     mLastWrite = mEditor.host.Now();

@@ -1,5 +1,6 @@
 #include "iconfile/recovery_file.h"
 
+#include <array>
 #include <vector>
 
 #include "picture/byte_order.h"
@@ -13,12 +14,19 @@ constexpr uint32_t kVersion = 1;
 constexpr uint32_t kMaxSide = 256;
 constexpr uint32_t kMaxText = 64 * 1024;
 
+constexpr std::array<uint32_t, 256> kCrcTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint32_t c = n;
+        for (int bit = 0; bit < 8; ++bit) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        table[n] = c;
+    }
+    return table;
+}();
+
 uint32_t Crc32(QByteArrayView bytes) {
     uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= uint8_t(c);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
+    for (const char c : bytes) crc = kCrcTable[(crc ^ uint8_t(c)) & 0xFFu] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -65,6 +73,10 @@ Failure Damaged(const QString& why) {
 
 QByteArray EncodeRecoveryCopy(const RecoveryCopy& copy) {
     QByteArray out(kMagic.data(), kMagic.size());
+    qsizetype size = 64 + 6 * (copy.name.size() + copy.path.size());
+    for (const Picture& layer : copy.layers)
+        size += 8 + 4 * qsizetype(layer.Width()) * layer.Height();
+    out.reserve(size);
     AppendU32(out, kVersion);
     AppendU32(out, uint32_t(copy.width));
     AppendU32(out, uint32_t(copy.height));
