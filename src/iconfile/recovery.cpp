@@ -173,11 +173,8 @@ void RecoveryCopies::DocumentChanged(int icon) {
     const IconDocument& doc = mEditor.icons[icon];
     if (doc.mModified && !doc.picIcon.Tag.isEmpty()) {
         mChanged.insert(icon);
-        if (mWritten)
-            Wake(
-                int(std::clamp<qint64>(mLastWrite + kInterval - mEditor.host.Now(), 0, kInterval)));
-        else
-            Wake(0);
+        const qint64 due = mLastWrite + kInterval - mEditor.host.Now();
+        Wake(int(std::clamp<qint64>(due, 0, kInterval)));
         return;
     }
     mChanged.erase(icon);
@@ -209,7 +206,6 @@ void RecoveryCopies::WriteChanged() {
     }
     mChanged.clear();
     mLastWrite = mEditor.host.Now();
-    mWritten = true;
 }
 
 RecoveryCopy RecoveryCopies::CopyOf(int icon) {

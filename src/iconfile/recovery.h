@@ -66,8 +66,8 @@ private:
     std::unique_ptr<QLockFile> mLock;
     std::set<int> mChanged;
     bool mWakePending = false;
-    qint64 mLastWrite = 0;
-    bool mWritten = false;
+    // So long ago that the first change is written at once.
+    qint64 mLastWrite = -kInterval;
     // Callbacks still queued in the host check it, so they never reach a destroyed object.
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };

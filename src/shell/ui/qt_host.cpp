@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -72,7 +73,13 @@ public:
         const QStringList files = selectedFiles();
         if (!mFilter.isEmpty() && files.size() == 1 && !QFileInfo(files.first()).isDir()) {
             const QString path = WithChosenSuffix(files.first(), mFilter, ChosenIndex());
-            if (path != files.first()) selectFile(path);
+            // selectFile leaves the name field alone while it has the focus, as it has when
+            // the user pressed Return in it; the field of Qt's dialog is set directly then.
+            auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (path != files.first() && field)
+                field->setText(path);
+            else if (path != files.first())
+                selectFile(path);
         }
         QFileDialog::accept();
     }
