@@ -129,7 +129,8 @@ void Reopen(Editor& editor, const RecoveryCopy& copy) {
     for (int l = 0; l < RecoveryCopy::kLayers; ++l) editor.picLyr[l].SetPicture(copy.layers[l]);
     RefreshIcon(editor);
     IconDocument& doc = editor.icons[icon];
-    doc.picIcon.Tag = copy.path;
+    // A document without a path tag would not show in the strip.
+    if (!copy.path.isEmpty()) doc.picIcon.Tag = copy.path;
     doc.txtIcon = IconCaption(copy.name, doc.picIcon.Width(), doc.picIcon.Height());
     editor.SetModified(icon, true);
 }
