@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "editor/host.h"
@@ -38,6 +39,8 @@ public:
     int processEventsCalls = 0;
     // The clock of Now, moved only by AdvanceTime.
     qint64 now = 0;
+    // Runs inside each ProcessEvents, which counts as Busy meanwhile.
+    std::function<void()> duringProcessEvents;
 
     Answer MessageBox(const QString& text, const QString& title, Buttons buttons,
                       MessageIcon icon) override;
@@ -55,7 +58,8 @@ public:
     QString ClipboardText() override { return clipboardText; }
     void SetClipboardImage(const QImage& image) override { clipboardImage = image; }
     QImage ClipboardImage() override { return clipboardImage; }
-    void ProcessEvents() override { ++processEventsCalls; }
+    void ProcessEvents() override;
+    bool Busy() const override { return mProcessing > 0; }
     void ShowProgress(const QString& title, int maximum) override;
     void AdvanceProgress(int value) override { progressValues.push_back(value); }
     void HideProgress() override { progressVisible = false; }
@@ -72,6 +76,7 @@ public:
 
 private:
     std::vector<std::pair<qint64, std::function<void()>>> mLater;
+    int mProcessing = 0;
 };
 
 }  // namespace pictavo

@@ -193,7 +193,9 @@ void RecoveryCopies::Wake(int ms) {
 void RecoveryCopies::Woken() {
     mWakePending = false;
     if (mChanged.empty()) return;
-    if (mEditor.mButtonSlot != 0) return Wake(kStrokeWait);
+    // Not in the middle of a stroke, nor of a handler that lets events run: the layers may
+    // be half done.
+    if (mEditor.mButtonSlot != 0 || mEditor.host.Busy()) return Wake(kStrokeWait);
     WriteChanged();
 }
 

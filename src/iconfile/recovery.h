@@ -7,7 +7,7 @@
 //    "<id>-<document>.recovery" after it, so editors running at once never touch each other's.
 // 2. A change of a document (Editor::onDocumentChanged) writes its copy within kInterval, and
 //    no editor writes more often than that; a write waits while a mouse button is held on the
-//    canvas, so drawing never waits for the disk.
+//    canvas, so drawing never waits for the disk, and while a handler is busy (Host::Busy).
 // 3. A document saved, closed or otherwise back to unmodified loses its copy at once; the
 //    end of the editor (a clean exit) removes all of its copies and its lock.
 // 4. At the next start OfferLeftCopies finds the copies whose editor has gone (its lock is
@@ -29,7 +29,7 @@ struct RecoveryCopy;
 class RecoveryCopies {
 public:
     static constexpr int kInterval = 5000;  // milliseconds
-    // How soon a write that waited for a stroke tries again.
+    // How soon a write that waited for a stroke or a busy handler tries again.
     static constexpr int kStrokeWait = 500;
 
     // Takes a lock in "Recovery" in the app folder, or, when that cannot be written, in the

@@ -22,7 +22,10 @@ QString ExecutableFolder() {
 QString ChooseAppFolder(const QString& pictavoHome, const QString& exeFolder,
                         bool exeFolderWritable, bool samplesExist, const QString& xdgDataHome,
                         const QString& userHome) {
-    if (!pictavoHome.isEmpty()) return pictavoHome;
+    // Relative to the folder the editor started in: plug-ins start elsewhere, and the paths
+    // they are given must name the same files.
+    if (!pictavoHome.isEmpty())
+        return QDir::cleanPath(QDir::current().absoluteFilePath(pictavoHome));
     if (exeFolderWritable && !samplesExist) return exeFolder;
     // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
     const QString dataHome = QDir::isAbsolutePath(xdgDataHome)
@@ -37,12 +40,11 @@ QString InstalledSamplesFolder(const QString& exeFolder) {
 
 QString AppFolder() {
     const QString home = qEnvironmentVariable("PICTAVO_HOME");
-    if (!home.isEmpty()) return home;
     const QString exe = ExecutableFolder();
     const QString folder = ChooseAppFolder(home, exe, QFileInfo(exe).isWritable(),
                                            QFileInfo(InstalledSamplesFolder(exe)).isDir(),
                                            qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
-    if (folder != exe) QDir().mkpath(folder);
+    if (home.isEmpty() && folder != exe) QDir().mkpath(folder);
     return folder;
 }
 

@@ -8,7 +8,8 @@ namespace pictavo {
 
 // The folder where prefs.ini, lan.lpk, Brushes/, Filters/, Plugins/ and the exchange files
 // temp.bmp and temp.ico live:
-//   1. $PICTAVO_HOME when it is set and not empty (tests point it at a temporary folder);
+//   1. $PICTAVO_HOME when it is set and not empty (tests point it at a temporary folder),
+//      made absolute against the current folder;
 //   2. else the executable's own folder when it is writable and not an installed program's
 //      bin folder (a build tree, a portable folder);
 //   3. else $XDG_DATA_HOME/pictavo (by default ~/.local/share/pictavo), created here when

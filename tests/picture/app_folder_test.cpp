@@ -48,6 +48,21 @@ TEST(AppFolder, HomeThenWritableExecutableFolderThenTheUsersDataFolder) {
     EXPECT_EQ(InstalledSamplesFolder("/opt/p/bin"), "/opt/p/share/pictavo");
 }
 
+TEST(AppFolder, RelativeHomeIsMadeAbsoluteWhereTheEditorStarted) {
+    // Plug-ins start in "/": the paths they are given must not depend on the current folder.
+    QTemporaryDir start;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(start.path()));
+    qputenv("PICTAVO_HOME", "app/../home");
+    const QString folder = AppFolder();
+    const QString path = AppPath("temp.bmp");
+    QDir::setCurrent(before);
+    qunsetenv("PICTAVO_HOME");
+    const QString expected = QDir(start.path()).canonicalPath() + "/home";
+    EXPECT_EQ(folder, expected);
+    EXPECT_EQ(path, folder + "/temp.bmp");
+}
+
 TEST(AppFolder, SamplesFillOnlyWhatIsMissingAndNeverOverwrite) {
     QTemporaryDir samples;
     QTemporaryDir user;

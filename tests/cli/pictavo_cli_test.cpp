@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "icon_fixtures.h"
+#include "iconfile/icon_fixtures.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/icon_writer.h"
 #include "picture/bmp_codec.h"
