@@ -72,11 +72,15 @@ TEST_F(Chooser, PathsCountLoadedImagesNotImageNumbers) {
     EXPECT_EQ(editor.icons[2].picIcon.Width(), 48);
 }
 
-TEST_F(Chooser, SaveWritesOneImageBesideTheUnchangedFile) {
+TEST_F(Chooser, SaveAsksForANameAndLeavesTheFileUnchanged) {
     OpenWith({0, 1, 2});
     editor.MarkModified();
+    // "Three.ico3" is no kind the editor writes: Save asks, and the name gets ".ico".
+    ChooseFile(mPath + "3");
     editor.RunCommand("mnuFileSave");
-    const auto saved = ReadIconFile(mPath + "3");
+    ASSERT_EQ(host.PromptsOf("save").size(), 1u);
+    EXPECT_EQ(host.PromptsOf("save")[0].text, mPath + "3");
+    const auto saved = ReadIconFile(mPath + "3.ico");
     ASSERT_TRUE(saved && saved->Valid);
     EXPECT_EQ(saved->Count, 1);
     EXPECT_EQ(saved->Entries[0].Width, 48);

@@ -22,6 +22,7 @@
 #include "document/ui/icon_strip_view.h"
 #include "document/ui/layers_panel_view.h"
 #include "iconfile/document_commands.h"
+#include "iconfile/recovery.h"
 #include "iconfile/ui/multi_icons_dialog.h"
 #include "plugins/plugin_session.h"
 #include "selection/ui/selection_frame_view.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
     };
     mCanvas->onDrop = [this](const QString& path) { DropFile(*mEditor, path); };
     StartUp(*mEditor);
+    mRecovery = std::make_unique<RecoveryCopies>(*mEditor);
     EnableMenuItems(*mEditor);
     ConnectPlugins();
     resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
@@ -79,8 +81,8 @@ void MainWindow::ShowInSavedState() {
     }
 }
 
-void MainWindow::OpenFiles(const QStringList& paths) {
-    for (const QString& path : paths) OpenNamedFile(*mEditor, path);
+void MainWindow::OpenStartFiles(const QStringList& paths) {
+    pictavo::OpenStartFiles(*mEditor, *mRecovery, paths);
 }
 
 QAction* MainWindow::action(const QString& name) const {
