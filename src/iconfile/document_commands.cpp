@@ -156,7 +156,7 @@ void OpenNamedFile(Editor& editor, const QString& named) {
 void CloseIcon(Editor& editor) {
     if (!IsOpen(editor)) return;
     IconDocument& doc = editor.CurrentIcon();
-    if (doc.mModified) {
+    if (doc.IsModified()) {
         const Answer answer = editor.host.MessageBox(
             FileTitle(doc.picIcon.Tag) + QStringLiteral(" 已经变化.\r\n您是否需要保存？"),
             QStringLiteral("保存"), Buttons::YesNoCancel, MessageIcon::Question);
@@ -172,6 +172,8 @@ void CloseIcon(Editor& editor) {
     doc.mOriginal = Picture();
     for (Surface& layer : editor.picLyr) layer.EmptyPicture();
     doc.mLayerStore = {};
+    doc.history->clear();
+    editor.views.Notify({ViewPart::History});
 }
 
 void RegisterFileCommands(CommandTable& table) {

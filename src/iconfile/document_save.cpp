@@ -1,5 +1,6 @@
 #include "iconfile/document_save.h"
 
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "document/icon_size.h"
 #include "editor/editor.h"
@@ -31,9 +32,17 @@ SaveResult WriteFile(Editor& editor, const QByteArray& bytes, const QString& pat
     return Written(editor, WriteWholeFile(path, bytes), path);
 }
 
+// The strip as the document's files hold it: its layers' picture, never the test picture.
+Surface SavedStrip(Editor& editor, int icon) {
+    Surface strip = editor.icons[icon].picIcon;
+    strip.SetPicture(DocumentPicture(editor, icon));
+    return strip;
+}
+
 // Writes the document's composed picture as a one-image icon file at its path tag.
-SaveResult WriteIconFile(Editor& editor, IconDocument& doc) {
-    const Surface& strip = doc.picIcon;
+SaveResult WriteIconFile(Editor& editor, int icon) {
+    IconDocument& doc = editor.icons[icon];
+    const Surface strip = SavedStrip(editor, icon);
     if (!IsIconSize(strip.Width()) && !IsIconSize(strip.Height())) {
         editor.host.MessageBox(
             QStringLiteral("Pictavo仅仅能够保存 16x16, 32x32 或 48x48 格式的图标。"),
@@ -42,7 +51,7 @@ SaveResult WriteIconFile(Editor& editor, IconDocument& doc) {
     }
     try {
         const SaveResult result = WriteFile(editor, EncodeIcon(strip), strip.Tag);
-        if (result == SaveResult::Saved) doc.mModified = false;
+        if (result == SaveResult::Saved) MarkSaved(doc);
         return result;
     } catch (const UnsupportedIconSize&) {
         return SaveResult::Failed;
@@ -53,7 +62,7 @@ SaveResult WriteIconFile(Editor& editor, IconDocument& doc) {
 SaveResult SaveIcon(Editor& editor, int icon) {
     IconDocument& doc = editor.icons[icon];
     if (!HasIconPath(doc)) return SaveIconAs(editor, icon);
-    return WriteIconFile(editor, doc);
+    return WriteIconFile(editor, icon);
 }
 
 SaveResult SaveIconAs(Editor& editor, int icon) {
@@ -69,19 +78,20 @@ SaveResult SaveIconAs(Editor& editor, int icon) {
     if (!choice) return SaveResult::Cancelled;
     const QString path = choice->path;
     AddRecentFile(editor, path);
+    const Surface strip = SavedStrip(editor, icon);
     switch (choice->filterIndex) {
         case 2:
-            return WriteFile(editor, EncodeBmp(doc.picIcon.Snapshot()), path);
+            return WriteFile(editor, EncodeBmp(strip.Snapshot()), path);
         case 3:
             return Written(editor, SaveLayered(editor, icon, path), path);
         default:
             break;
     }
-    const SaveResult result = WriteFile(editor, EncodeIcon(doc.picIcon), path);
+    const SaveResult result = WriteFile(editor, EncodeIcon(strip), path);
     if (result != SaveResult::Saved) return result;
     doc.picIcon.Tag = path;
     doc.txtIcon = IconCaption(FileTitle(path), w, doc.picIcon.Height());
-    doc.mModified = false;
+    MarkSaved(doc);
     return result;
 }
 
@@ -90,9 +100,10 @@ SaveResult SaveAllAs(Editor& editor) {
                                                    QStringLiteral("Icons (*.ico)|*.ico"), {}, 1);
     if (!choice) return SaveResult::Cancelled;
     std::vector<IconImage> images;
-    for (const IconDocument& doc : editor.icons) {
+    for (int i = 0; i < int(editor.icons.size()); ++i) {
+        const IconDocument& doc = editor.icons[i];
         if (!doc.visible || doc.picIcon.Tag.isEmpty()) continue;
-        const Surface& strip = doc.picIcon;
+        const Surface strip = SavedStrip(editor, i);
         if (!IsIconSize(strip.Width())) {
             editor.host.MessageBox(
                 QStringLiteral("Pictavo仅仅能够编辑48x48, 32x32 16x16 格式的图标。"),

@@ -14,8 +14,10 @@ namespace pictavo {
 
 namespace {
 constexpr qsizetype kBmpSizeField = 2;
-// Ten parts fill the working layers; an eleventh ends the open, so no more are needed.
-constexpr qsizetype kMaxParts = Editor::kSlots + 1;
+// Five parts fill the layers and the next five are read and dropped (files of older versions
+// kept undo copies there); an eleventh ends the open, so no more are needed.
+constexpr qsizetype kKeptParts = 10;
+constexpr qsizetype kMaxParts = kKeptParts + 1;
 
 Picture LayerPicture(Editor& editor, int icon, int layer) {
     if (icon == editor.mCurrIcon) {
@@ -80,12 +82,12 @@ Result<void> OpenLayered(Editor& editor, const QString& path) {
     }
     CreateIconSlot(editor, 32);
     for (int i = 0; i < parts.size(); ++i) {
-        if (i >= Editor::kSlots)
+        if (i >= kKeptParts)
             return Failure{FailureKind::Malformed, QStringLiteral("more than ten layers")};
         // The layers are 32x32: only the top left of a larger picture is kept.
         const Result<Picture> picture = DecodePicture(parts[i], QRect(0, 0, 32, 32));
         if (!picture) return picture.Error();
-        editor.picLyr[i].SetPicture(*picture);
+        if (i < Editor::kLayers) editor.picLyr[i].SetPicture(*picture);
     }
     RefreshIcon(editor);
     return {};

@@ -1,6 +1,6 @@
 #include "shell/commands.h"
 
-#include "document/undo.h"
+#include "document/history.h"
 #include "editor/editor.h"
 #include "filter/filter_runner.h"
 #include "iconfile/document_commands.h"

@@ -1,8 +1,8 @@
 #include "tools/pointer_handlers.h"
 
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "document/icon_size.h"
-#include "document/undo.h"
 #include "editor/editor.h"
 #include "tools/canvas_cells.h"
 #include "tools/custom_brush_hook.h"
@@ -60,7 +60,8 @@ bool IsShapeTool(int tool) {
 void ShowPointerInTitle(Editor& editor, int x, int y) {
     const IconDocument& doc = editor.CurrentIcon();
     const int z = editor.mZoom;
-    editor.title = FileTitle(doc.picIcon.Tag) + (doc.mModified ? QStringLiteral(" *") : QString()) +
+    editor.title = FileTitle(doc.picIcon.Tag) +
+                   (doc.IsModified() ? QStringLiteral(" *") : QString()) +
                    QStringLiteral(" - Pictavo [") + QString::number(FloorDiv(x, z)) +
                    QStringLiteral(", ") + QString::number(FloorDiv(y, z)) + QStringLiteral("]");
 }
@@ -71,7 +72,6 @@ void EndDrag(Editor& editor) {
     RefreshIcon(editor);
     editor.mX1 = -1;
     editor.mY1 = -1;
-    editor.MarkModified();
 }
 
 // The band of a shape tool (the box kind of custom brush included); other tools draw none.
@@ -135,7 +135,7 @@ void CanvasMouseDown(Editor& editor, int button, int, int x, int y) {
     }
     if (!IsColourButton(button)) return;
     doc.picIcon.Commit();
-    TakeUndoSnapshot(editor);
+    BeginStroke(editor);
     const int z = editor.mZoom;
     editor.mButtonSlot = button;
     editor.mX1 = CellOrigin(x, z);
@@ -175,10 +175,9 @@ void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
     }
 }
 
-void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
-    // Only the buttons that own a colour end a drag; another one (the middle button) released
-    // meanwhile neither draws nor ends it.
-    if (!IsColourButton(button)) return;
+namespace {
+// The release's drawing, and the end of the drag unless the tool keeps it.
+void ReleaseDrag(Editor& editor, int button, int x, int y) {
     const int tool = editor.mToolType;
     if (const ToolHooks* hooks = FindToolHooks(tool); hooks && hooks->release) {
         if (!hooks->release(editor, x, y)) return;
@@ -192,6 +191,16 @@ void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
         if (IsCustomBrush(editor, kBrushBox)) RunCustomBrushAt(editor, button, x, y);
     }
     EndDrag(editor);
+}
+}  // namespace
+
+void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
+    // Only the buttons that own a colour end a drag; another one (the middle button) released
+    // meanwhile neither draws nor ends it.
+    if (!IsColourButton(button)) return;
+    ReleaseDrag(editor, button, x, y);
+    // Whatever the release drew, the stroke is one step.
+    EndStroke(editor);
 }
 
 void CanvasKeyDown(Editor& editor, int keyCode, int shift) {

@@ -5,8 +5,8 @@
 
 #include <QFontDatabase>
 
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "editor/editor.h"
 
 namespace pictavo {
@@ -71,11 +71,8 @@ void DrawTextPreview(Surface& picTemp, Colour leftColour, int x, int y, const QS
 
 void SetFont(Editor& editor, int x, int y, const QString& font, int size, const QString& text) {
     if (font.isEmpty()) return;
-    editor.CurrentIcon().picIcon.Commit();
-    TakeUndoSnapshot(editor);
+    HistoryStep step(editor);
     PrintTextLines(editor.CurrentLayer(), x, y, font, size, editor.mColor[1], text);
-    // Printing changes the layer's pixels like any drawing tool, so the save prompt guards it.
-    editor.MarkModified();
     RefreshIcon(editor);
 }
 

@@ -63,7 +63,7 @@ TEST_F(FilterRunnerTest, FilesThatAreNotFiltersDoNothing) {
         EXPECT_EQ(Run(QString::fromLatin1(name)).outcome, FilterOutcome::NotAFilter);
         EXPECT_EQ(At(5, 5), kOlive);
     }
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
     EXPECT_TRUE(host.prompts.empty());
 }
 
@@ -82,7 +82,7 @@ TEST_P(InvertAtEverySize, InvertsTheLayerFromLayersUpToTheCurrentOne) {
     EXPECT_EQ(At(size - 1, size - 1), Rgb(0x66, 0x99, 0xCC));
     EXPECT_EQ(At(1, 0), kTransparent);
     EXPECT_EQ(editor.CurrentIcon().picIcon.GetPixel(0, 1), Rgb(10, 20, 30));  // refreshed
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
     EXPECT_EQ(editor.picLyr[5].GetPicture().Pixel(0, 0), kOlive);  // the undo copy
     ASSERT_EQ(host.PromptsOf("progress").size(), 1u);
     EXPECT_EQ(host.PromptsOf("progress")[0].title, "Applying Filter...");
@@ -234,7 +234,7 @@ TEST_F(FilterRunnerTest, CancelledPromptChangesNoPixelButRefreshesTheUndoCopy) {
         EXPECT_EQ(At(4, 4), kOlive);
         EXPECT_EQ(editor.picLyr[5].GetPicture().Pixel(4, 4), kOlive);
         EXPECT_TRUE(host.PromptsOf("progress").empty());
-        EXPECT_FALSE(editor.CurrentIcon().mModified);
+        EXPECT_FALSE(editor.CurrentIcon().IsModified());
         editor.picLyr[5].SetPicture(Picture());
     }
 }
@@ -255,7 +255,7 @@ TEST_F(FilterRunnerTest, FailingExpressionRestoresTheLayerAndSaysWhere) {
     EXPECT_EQ(At(1, 0), kOlive);
     EXPECT_EQ(editor.picLyr[5].GetPicture().Pixel(1, 0), kOlive);
     EXPECT_EQ(editor.CurrentIcon().picIcon.GetPixel(1, 0), kOlive);
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
     EXPECT_FALSE(host.progressVisible);
 }
 
@@ -286,7 +286,7 @@ TEST_F(FilterRunnerTest, BadFilesEndTheCommandWithAMessage) {
     EXPECT_EQ(Run(QStringLiteral("huge")).outcome, FilterOutcome::Failed);
     EXPECT_EQ(host.PromptsOf("message").size(), 5u);
     EXPECT_EQ(At(0, 0), kOlive);
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
 }
 
 TEST_F(FilterRunnerTest, ChainsRunFirstAndNeverRestartARunningFilter) {

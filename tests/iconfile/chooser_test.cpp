@@ -75,7 +75,7 @@ TEST_F(Chooser, PathsCountLoadedImagesNotImageNumbers) {
 
 TEST_F(Chooser, SaveWritesOneImageBesideTheUnchangedFile) {
     OpenWith({0, 1, 2});
-    editor.MarkModified();
+    MarkModified(editor);
     editor.RunCommand("mnuFileSave");
     const auto saved = ReadIconFile(mPath + "3");
     ASSERT_TRUE(saved && saved->Valid);

@@ -28,7 +28,7 @@ TEST_F(Layered, FiveLayersRoundTripPixelForPixel) {
     const int source = e.mCurrIcon;
     ASSERT_TRUE(SaveLayered(e, source, Path("five.cci")));
     EXPECT_EQ(e.icons[source].picIcon.Tag, "untitled");
-    EXPECT_TRUE(e.icons[source].mModified);
+    EXPECT_TRUE(e.icons[source].IsModified());
 
     ASSERT_TRUE(OpenLayered(e, Path("five.cci")));
     EXPECT_NE(e.mCurrIcon, source);
@@ -121,14 +121,20 @@ TEST_F(Layered, BrokenPartEndsWithoutTheFinalRefresh) {
     EXPECT_EQ(e.CurrentIcon().picIcon.GetPixel(0, 0), kTransparent);
 }
 
-TEST_F(Layered, ElevenPartsEndAfterTheUndoCopies) {
+// Older files carry undo copies in parts six to ten: they are read and dropped.
+TEST_F(Layered, PartsSixToTenAreDroppedAndAnEleventhEndsTheOpen) {
     Editor& e = editor;
-    QByteArray file = "CCI";
-    for (int i = 0; i < 11; ++i) file += (i ? "&image&" : "") + Bmp(32, Rgb(i, 0, 0));
-    WriteBytes(Path("eleven.cci"), file);
-    EXPECT_FALSE(OpenLayered(e, Path("eleven.cci")));
-    EXPECT_EQ(e.picLyr[9].GetPixel(0, 0), Rgb(9, 0, 0));
-    EXPECT_EQ(e.CurrentIcon().picIcon.GetPixel(0, 0), kTransparent);
+    for (int parts : {10, 11}) {
+        SCOPED_TRACE(parts);
+        QByteArray file = "CCI";
+        for (int i = 0; i < parts; ++i) file += (i ? "&image&" : "") + Bmp(32, Rgb(i + 1, 0, 0));
+        WriteBytes(Path("many.cci"), file);
+        EXPECT_EQ(OpenLayered(e, Path("many.cci")).Ok(), parts == 10);
+        for (int l = 0; l < Editor::kLayers; ++l)
+            EXPECT_EQ(e.picLyr[l].GetPixel(0, 0), Rgb(l + 1, 0, 0)) << l;
+        EXPECT_EQ(e.CurrentIcon().picIcon.GetPixel(0, 0),
+                  parts == 10 ? Rgb(5, 0, 0) : kTransparent);
+    }
 }
 
 TEST_F(Layered, VisibilityIsNotStored) {

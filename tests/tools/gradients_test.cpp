@@ -36,7 +36,7 @@ TEST_F(Gradients, EastWestDraggedRightToLeftDrawsNothingButStillEndsTheDrag) {
     Use(7, 20);
     Drag({{9, 2}, {1, 5}});
     EXPECT_EQ(LayerPixels(kTransparent).size(), 32u * 32u);
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
 }
 
 TEST_F(Gradients, EastWestRunsAlongColumns) {

@@ -27,7 +27,7 @@ void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
         } else {
             QAction* act = menu->addAction(item.caption);
             act->setObjectName(item.name);
-            act->setShortcut(QKeySequence(item.shortcut));
+            act->setShortcuts(QKeySequence::listFromString(item.shortcut));
             act->setShortcutContext(Qt::ApplicationShortcut);
             act->setCheckable(item.checkable);
             const QString name = item.name;
