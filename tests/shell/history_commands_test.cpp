@@ -38,6 +38,10 @@ struct Case {
     std::function<void(Canvas&, Editor&, ScriptedHost&)> run;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void Nothing(Canvas&, Editor&, ScriptedHost&) {}
 
 void Frame(Canvas& t, Editor& e, ScriptedHost&) {

@@ -76,7 +76,7 @@ TEST_F(Shapes, EllipseOfZeroWidthNeedsShift) {
     Use(5, 10);
     Drag({{3, 0}, {3, 4}});
     EXPECT_EQ(LayerPixels(kBlack), PixelSet{});
-    EXPECT_TRUE(editor.CurrentIcon().IsModified());
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());  // nothing drawn, no step
     Press(3, 0);
     CanvasKeyDown(editor, 16, 1);
     Move(3, 4);
