@@ -62,12 +62,16 @@ void TwoHundredDocumentsOfAHundredSteps(benchmark::State& state) {
         auto b = std::make_unique<Bench>();
         const size_t before = HeapInUse();
         size_t pixels = 0;
+        size_t strokes = 0;  // the heap that the strokes added, documents not counted
         for (int d = 0; d < 200; ++d) {
             CreateIconSlot(b->editor, 48);
+            const size_t empty = HeapInUse();
             for (int i = 0; i < 100; ++i) b->Stroke(d + i);
+            strokes += HeapInUse() - empty;
             pixels += HistoryBytes(b->editor.CurrentIcon());
         }
         state.counters["pixel_bytes"] = double(pixels);
+        state.counters["stroke_heap_bytes"] = double(strokes);
         state.counters["heap_bytes"] = double(HeapInUse() - before);
     }
 }
