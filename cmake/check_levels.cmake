@@ -1,5 +1,15 @@
-# Fails when a source file includes a file of a higher level, or when a core file includes a
-# widget header. Run as: cmake -DSOURCE_DIR=<repo> -P check_levels.cmake
+cmake_policy(VERSION 3.25)
+
+# Fails when a source file includes a file of a higher level, climbs out of a folder with "..",
+# or, in the core, includes a header of a Qt module the core does not use. Every include is
+# looked up the way the compiler finds it, so its level or Qt module is that of the file found.
+# Run as:
+#   cmake -DSOURCE_DIR=<repo> -DGENERATED_DIR=<build>/generated
+#         -DQT_INCLUDE_DIRS=<dir>|<dir>... -DSYSTEM_INCLUDE_DIRS=<dir>|<dir>...
+#         -P check_levels.cmake
+# QT_INCLUDE_DIRS are Qt's include folders (one per module, QtCore, QtGui..., and the folder
+# above them); SYSTEM_INCLUDE_DIRS are the compiler's own (the standard library's and the
+# system's headers, allowed everywhere).
 #
 # The levels, lowest first; a file may include files of its own rank or below. Core folders
 # come first, then the widget folders (every src/<folder>/ui/ and the shared widgets/).
@@ -13,9 +23,27 @@ set(LEVELS
 set(FIRST_WIDGET_LEVEL widgets)
 # The command-line companion uses the core only.
 set(CLI_RANK_OF shell)
+# Qt modules of the core; the plug-in channel's files alone add Network.
+set(CORE_QT_MODULES QtCore QtGui)
+set(CHANNEL_QT_MODULES QtCore QtGui QtNetwork)
+set(CHANNEL_FILES_REGEX "^src/plugins/(win_connect|socket_folder)[^/]*$")
 
 list(FIND LEVELS ${FIRST_WIDGET_LEVEL} first_widget_rank)
 list(FIND LEVELS ${CLI_RANK_OF} cli_rank)
+string(REPLACE "|" ";" qt_dirs "${QT_INCLUDE_DIRS}")
+string(REPLACE "|" ";" system_dirs "${SYSTEM_INCLUDE_DIRS}")
+# A module folder is named after its module; the others hold the module folders.
+set(qt_module_dirs)
+set(qt_roots)
+foreach(dir IN LISTS qt_dirs)
+    get_filename_component(name ${dir} NAME)
+    if(name MATCHES "^Qt[A-Za-z0-9]+$")
+        list(APPEND qt_module_dirs ${dir})
+    else()
+        file(REAL_PATH ${dir} real)
+        list(APPEND qt_roots ${real})
+    endif()
+endforeach()
 
 # Rank of a path relative to src/ ("tools/ui/tool_column.h" -> rank of tools/ui); -1 when the
 # folder is not a known level.
@@ -25,36 +53,109 @@ function(rank_of path out)
     set(${out} ${r} PARENT_SCOPE)
 endfunction()
 
-set(widget_header_regex
-    "^(QtWidgets/.*|Q(Widget|MainWindow|Dialog|DialogButtonBox|Label|PushButton|AbstractButton|ToolButton|AbstractScrollArea|ScrollArea|ScrollBar|Menu|MenuBar|Application|MessageBox|FileDialog|ColorDialog|FontDialog|InputDialog|ToolBar|TabBar|TabWidget|ListWidget|TreeWidget|TableWidget|ComboBox|FontComboBox|CheckBox|RadioButton|LineEdit|TextEdit|PlainTextEdit|ProgressDialog|ProgressBar|Style|StyleOption|Frame|Layout|BoxLayout|VBoxLayout|HBoxLayout|GridLayout|FormLayout|SpinBox|Slider|GroupBox|Splitter|StatusBar|StackedWidget|ToolTip|SizePolicy|GraphicsView|WidgetAction|Shortcut|SystemTrayIcon))$")
+# What an include searched on the include path names: "rank:<n>" for a file of src/ or a
+# generated one (rank 0), "qt:<module>" for a Qt header, "system" for the compiler's own, or
+# "missing". Cached, as the same headers come back in most files.
+function(find_on_include_path target out)
+    if(DEFINED found_${target})
+        set(${out} ${found_${target}} PARENT_SCOPE)
+        return()
+    endif()
+    set(what missing)
+    if(EXISTS ${SOURCE_DIR}/src/${target})
+        rank_of(${target} r)
+        set(what rank:${r})
+    elseif(GENERATED_DIR AND EXISTS ${GENERATED_DIR}/${target})
+        set(what rank:0)
+    else()
+        foreach(dir IN LISTS qt_module_dirs)
+            if(EXISTS ${dir}/${target})
+                get_filename_component(module ${dir} NAME)
+                set(what qt:${module})
+                break()
+            endif()
+        endforeach()
+        if(what STREQUAL "missing")
+            foreach(dir IN LISTS qt_roots system_dirs)
+                if(EXISTS ${dir}/${target})
+                    file(REAL_PATH ${dir}/${target} path)
+                    set(what system)
+                    # Qt's folders may also be reached from a system folder (<qt6/QtCore/...>).
+                    foreach(root IN LISTS qt_roots)
+                        string(FIND "${path}" "${root}/" at)
+                        if(at EQUAL 0)
+                            string(LENGTH "${root}/" length)
+                            string(SUBSTRING "${path}" ${length} -1 below)
+                            string(REGEX REPLACE "/.*" "" module "${below}")
+                            set(what qt:${module})
+                        endif()
+                    endforeach()
+                    break()
+                endif()
+            endforeach()
+        endif()
+    endif()
+    set(found_${target} ${what} PARENT_SCOPE)
+    set(${out} ${what} PARENT_SCOPE)
+endfunction()
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
     ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/cli/*.h ${SOURCE_DIR}/cli/*.cpp)
 set(failures 0)
+macro(refuse text)
+    message(SEND_ERROR "${source}: ${text}")
+    math(EXPR failures "${failures} + 1")
+endmacro()
 foreach(source IN LISTS sources)
+    get_filename_component(source_dir ${source} DIRECTORY)
     if(source MATCHES "^cli/")
         set(own ${cli_rank})
     else()
         string(REGEX REPLACE "^src/" "" rel ${source})
         rank_of(${rel} own)
         if(own EQUAL -1)
-            message(SEND_ERROR "${source}: folder is not a known level")
-            math(EXPR failures "${failures} + 1")
+            refuse("folder is not a known level")
             continue()
         endif()
     endif()
+    if(source MATCHES "${CHANNEL_FILES_REGEX}")
+        set(qt_modules ${CHANNEL_QT_MODULES})
+    else()
+        set(qt_modules ${CORE_QT_MODULES})
+    endif()
     file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS includes)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" target "${line}")
-        if(line MATCHES "\"" AND target MATCHES "/")
-            rank_of(${target} theirs)
-            if(theirs GREATER own)
-                message(SEND_ERROR "${source}: includes \"${target}\" from a higher level")
-                math(EXPR failures "${failures} + 1")
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<][^\">]+[\">]).*" "\\1" spelled
+            "${line}")
+        string(REGEX REPLACE "^.(.*).$" "\\1" target "${spelled}")
+        if(target MATCHES "(^|/)\\.\\.(/|$)")
+            refuse("includes ${spelled}: \"..\" in an include path")
+            continue()
+        endif()
+        # A quoted include is looked for beside the file first.
+        if(spelled MATCHES "^\"" AND EXISTS ${SOURCE_DIR}/${source_dir}/${target})
+            if(source MATCHES "^cli/")
+                set(found rank:${cli_rank})
+            else()
+                string(REGEX REPLACE "^src/" "" beside "${source_dir}/${target}")
+                rank_of(${beside} r)
+                set(found rank:${r})
             endif()
-        elseif(line MATCHES "<" AND own LESS first_widget_rank AND target MATCHES "${widget_header_regex}")
-            message(SEND_ERROR "${source}: core file includes the widget header <${target}>")
-            math(EXPR failures "${failures} + 1")
+        else()
+            find_on_include_path(${target} found)
+        endif()
+        if(found STREQUAL "missing")
+            refuse("includes ${spelled}, found in no include folder")
+        elseif(found MATCHES "^rank:(.*)$")
+            if(CMAKE_MATCH_1 EQUAL -1)
+                refuse("includes ${spelled}, of no known level")
+            elseif(CMAKE_MATCH_1 GREATER own)
+                refuse("includes ${spelled} from a higher level")
+            endif()
+        elseif(found MATCHES "^qt:(.*)$" AND own LESS first_widget_rank)
+            if(NOT CMAKE_MATCH_1 IN_LIST qt_modules)
+                refuse("includes ${spelled} of ${CMAKE_MATCH_1}, a Qt module this file may not use")
+            endif()
         endif()
     endforeach()
 endforeach()

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "picture/image_header.h"
+
 namespace pictavo {
 
 namespace {
-constexpr int kHeaderSize = 40;
-constexpr int kBitCountOffset = 14;
 constexpr size_t kCollectLimit = 256;
 
 int PaletteCount(int bitCount) {
@@ -30,7 +30,7 @@ std::optional<std::vector<Colour>> ImagePalette(QByteArrayView imageData) {
     if (count > 256) return std::nullopt;
     std::vector<Colour> colours;
     for (int i = 0; i < count; ++i) {
-        const qsizetype at = kHeaderSize + 4 * qsizetype(i);
+        const qsizetype at = kInfoHeaderSize + 4 * qsizetype(i);
         if (at + 3 > imageData.size()) break;
         colours.push_back(
             Rgb(uint8_t(imageData[at + 2]), uint8_t(imageData[at + 1]), uint8_t(imageData[at])));

@@ -54,8 +54,8 @@ int CreateIconSlot(Editor& editor, int size) {
     const int n = int(editor.icons.size());
     IconDocument doc;
     doc.picIcon = Surface(size, size, kTransparent);
-    doc.picIcon.Tag = QStringLiteral("无标题");
-    doc.txtIcon = IconCaption(QStringLiteral("无标题"), size, size);
+    doc.picIcon.Tag = kUntitled.toString();
+    doc.txtIcon = IconCaption(kUntitled.toString(), size, size);
     PlaceEntry(doc, t);
 
     if (!editor.icons.empty()) StoreWorkingLayers(editor);

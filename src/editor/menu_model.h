@@ -23,6 +23,9 @@ struct MenuItem {
     QString caption;
     QString shortcut;  // QKeySequence text, "Ctrl+S"; alternatives as "Ctrl+Y; Ctrl+Shift+Z"
     QString tag;       // what a run-time item stands for, as a filter's name
+    // The caption is data, a file name or a path: shown as it is, where an "&" of another
+    // caption marks the access key.
+    bool plainCaption = false;
     bool separator = false;
     bool checkable = false;
     bool checked = false;
@@ -48,8 +51,8 @@ public:
     void SetVisible(const QString& name, bool on);
     void SetCaption(const QString& name, const QString& caption);
     // Lists `name` in the family "base(i)" of `menu`: the first item without a tag (the
-    // placeholder) takes it, else a new item after the last. The caption becomes `name`, the
-    // tag `tag` (`name` when empty).
+    // placeholder) takes it, else a new item after the last. The caption becomes `name`, a
+    // plain caption, the tag `tag` (`name` when empty).
     void AddToFamily(const QString& menu, const QString& base, const QString& name,
                      const QString& tag = {});
     // The items under `menu` become `items`.

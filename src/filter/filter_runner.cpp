@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "document/history.h"
@@ -16,6 +15,7 @@
 #include "filter/filter_file.h"
 #include "filter/filter_menu.h"
 #include "picture/app_folder.h"
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
@@ -71,18 +71,19 @@ bool FilterRun::Fail(const QString& message) {
 
 FilterResult FilterRun::Run(const QString& name) {
     mName = name;
-    QFile file(QDir(mFolder).filePath(name + QStringLiteral(".ccf")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(QStringLiteral("Filter \"%1\" cannot be read: %2").arg(name, file.errorString()));
-        return mResult;
-    }
-    if (file.size() > kMaxFilterBytes) {
+    const Result<QByteArray> file =
+        ReadWholeFile(QDir(mFolder).filePath(name + QStringLiteral(".ccf")), kMaxFilterBytes);
+    if (!file && file.Error().kind == FailureKind::TooLarge) {
         Fail(QStringLiteral("Filter \"%1\" is too large (over %2 KB)")
                  .arg(name)
                  .arg(kMaxFilterBytes / 1024));
         return mResult;
     }
-    const QStringList lines = SplitFilterLines(file.read(kMaxFilterBytes));
+    if (!file) {
+        Fail(QStringLiteral("Filter \"%1\" cannot be read: %2").arg(name, file.Error().text));
+        return mResult;
+    }
+    const QStringList lines = SplitFilterLines(*file);
     if (!IsFilterText(lines)) return {FilterOutcome::NotAFilter, {}};
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].size() > kMaxProgramLineLength) {
@@ -221,7 +222,7 @@ void FilterRun::ProcessPixel(int x, int y, const std::vector<ExpressionTemplate>
     Surface& layer = mEditor.CurrentLayer();
     // Written colours are never the transparent colour, so one look serves every line.
     if (layer.GetPixel(x, y) == kTransparent) return;
-    const EvalContext context{&mEditor.CurrentIcon().picIcon};
+    const EvalContext context = PixelsOf(mEditor.CurrentIcon().picIcon);
     for (size_t i = 0; i < block.size(); ++i) {
         templates[i].Fill(x, y, layer.Width(), layer.Height(), mExpression);
         const EvalResult result = EvalExpression(mExpression, context);

@@ -9,12 +9,11 @@
 
 #include "iconfile/png_check.h"
 #include "picture/byte_order.h"
+#include "picture/image_header.h"
 
 namespace pictavo {
 
 namespace {
-constexpr uint32_t kInfoHeaderSize = 40;
-
 Failure Refused(FailureKind kind, const char* why) {
     return Failure{kind, QString::fromLatin1(why)};
 }
@@ -65,7 +64,7 @@ Result<DibLayout> ReadDibLayout(QByteArrayView data) {
     DibLayout d;
     const int64_t width = I32At(data, 4);
     const int64_t height = I32At(data, 8) / 2;
-    d.bitCount = U16At(data, 14);
+    d.bitCount = U16At(data, kBitCountOffset);
     const uint32_t compression = U32At(data, 16);
     const int64_t coloursUsed = U32At(data, 32);
     const bool knownDepth = d.bitCount == 1 || d.bitCount == 4 || d.bitCount == 8 ||

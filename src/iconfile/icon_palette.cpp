@@ -17,7 +17,7 @@ std::optional<std::vector<Colour>> FilePalette(const QString& path) {
 std::vector<Colour> CurrentIconPalette(Editor& editor) {
     if (!editor.canvasVisible) return CollectColours(Surface());
     const Surface& icon = editor.CurrentIcon().picIcon;
-    if (icon.Tag != QStringLiteral("无标题"))
+    if (icon.Tag != kUntitled)
         if (auto palette = FilePalette(icon.Tag)) return *palette;
     return CollectColours(icon);
 }

@@ -4,13 +4,13 @@
 
 #include "document/icon_size.h"
 #include "picture/byte_order.h"
+#include "picture/image_header.h"
 
 namespace pictavo {
 
 namespace {
 constexpr int kFileHeaderSize = 6;
 constexpr int kEntrySize = 16;
-constexpr int kInfoHeaderSize = 40;
 
 // The header's image-size field as the editor has always written it: colour bitmap and mask
 // for 16 pixels, the colour bitmap alone for 32 and 48 (832, 3072, 6912). Readers do not rely

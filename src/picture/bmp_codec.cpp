@@ -12,6 +12,7 @@
 
 #include "picture/atomic_write.h"
 #include "picture/byte_order.h"
+#include "picture/image_header.h"
 #include "picture/whole_file.h"
 
 namespace pictavo {
@@ -24,7 +25,6 @@ constexpr uint32_t kAlphaBitfields = 6;
 constexpr uint32_t kRle8 = 1;
 constexpr uint32_t kRle4 = 2;
 constexpr uint32_t kCoreHeader = 12;
-constexpr uint32_t kInfoHeader = 40;
 // Pixels per metre of the pictures the editor writes, 96 dots per inch.
 constexpr uint32_t kResolution = 3780;
 
@@ -70,7 +70,7 @@ void DefaultMasks(Layout& l) {
 
 bool ReadMasks(QByteArrayView b, uint32_t headerSize, uint32_t compression, Layout& l) {
     // A 40-byte header keeps its masks right after it; larger headers hold them inside.
-    const qsizetype at = kFileHeader + kInfoHeader;
+    const qsizetype at = kFileHeader + kInfoHeaderSize;
     const bool withAlpha = headerSize >= 56 || compression == kAlphaBitfields;
     if (b.size() < at + (withAlpha ? 16 : 12)) return false;
     l.red = Channel(U32At(b, at));
@@ -82,14 +82,14 @@ bool ReadMasks(QByteArrayView b, uint32_t headerSize, uint32_t compression, Layo
 
 // sync: EncodeBmp writes this file header and info header.
 Result<Layout> ReadLayout(QByteArrayView b) {
-    if (b.size() < kFileHeader + kInfoHeader || b[0] != 'B' || b[1] != 'M')
+    if (b.size() < kFileHeader + kInfoHeaderSize || b[0] != 'B' || b[1] != 'M')
         return NotRead("not a bitmap");
     Layout l;
     const uint32_t headerSize = U32At(b, kFileHeader);
-    if (headerSize < kInfoHeader || headerSize > 1024) return NotRead("unknown bitmap header");
+    if (headerSize < kInfoHeaderSize || headerSize > 1024) return NotRead("unknown bitmap header");
     const int32_t width = I32At(b, kFileHeader + 4);
     const int32_t height = I32At(b, kFileHeader + 8);
-    l.bpp = U16At(b, kFileHeader + 14);
+    l.bpp = U16At(b, kFileHeader + kBitCountOffset);
     const uint32_t compression = U32At(b, kFileHeader + 16);
     if (width <= 0 || height == 0 || height == INT32_MIN)
         return Failure{FailureKind::Malformed, QStringLiteral("no bitmap size")};
@@ -121,8 +121,8 @@ std::optional<int64_t> LeastPixelBytes(QByteArrayView b, int64_t width, int64_t 
     uint32_t compression = kRgb;
     if (headerSize == kCoreHeader && b.size() >= kFileHeader + kCoreHeader) {
         bpp = U16At(b, kFileHeader + 10);
-    } else if (headerSize >= kInfoHeader && b.size() >= kFileHeader + kInfoHeader) {
-        bpp = U16At(b, kFileHeader + 14);
+    } else if (headerSize >= kInfoHeaderSize && b.size() >= kFileHeader + kInfoHeaderSize) {
+        bpp = U16At(b, kFileHeader + kBitCountOffset);
         compression = U32At(b, kFileHeader + 16);
     } else {
         return std::nullopt;
@@ -196,14 +196,14 @@ QByteArray EncodeBmp(const Picture& p) {
     const int h = p.Height();
     const int stride = (w * 3 + 3) & ~3;
     const uint32_t imageSize = uint32_t(stride) * h;
-    const uint32_t pixelStart = uint32_t(kFileHeader) + kInfoHeader;
+    const uint32_t pixelStart = uint32_t(kFileHeader) + kInfoHeaderSize;
     QByteArray out;
     out.reserve(pixelStart + imageSize);
     out.append("BM");
     AppendU32(out, pixelStart + imageSize);
     AppendU32(out, 0);  // reserved
     AppendU32(out, pixelStart);
-    AppendU32(out, kInfoHeader);
+    AppendU32(out, kInfoHeaderSize);
     AppendU32(out, uint32_t(w));
     AppendU32(out, uint32_t(h));
     AppendU16(out, 1);  // planes
@@ -224,10 +224,10 @@ QByteArray EncodeBmp(const Picture& p) {
     return out;
 }
 
-Result<void> SavePicture(const Picture& picture, const QString& path) {
+Result<void> SavePicture(const Picture& picture, const QString& path, Flush flush) {
     if (picture.IsEmpty())
         return Failure{FailureKind::CannotWrite, QStringLiteral("there is no picture to write")};
-    return WriteWholeFile(path, EncodeBmp(picture));
+    return WriteWholeFile(path, EncodeBmp(picture), flush);
 }
 
 Result<Picture> DecodeBmp(QByteArrayView bytes) {
@@ -235,7 +235,8 @@ Result<Picture> DecodeBmp(QByteArrayView bytes) {
     if (!layout) return layout.Error();
     const Layout& l = *layout;
     const qsizetype stride = ((qsizetype(l.width) * l.bpp + 31) / 32) * 4;
-    if (l.pixelStart < kFileHeader + kInfoHeader || l.pixelStart + stride * l.height > bytes.size())
+    if (l.pixelStart < kFileHeader + kInfoHeaderSize ||
+        l.pixelStart + stride * l.height > bytes.size())
         return Failure{FailureKind::Malformed, QStringLiteral("the pixels run past the end")};
     const size_t count = size_t(l.width) * l.height;
     std::vector<Colour> pixels(count);

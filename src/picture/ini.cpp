@@ -1,24 +1,23 @@
 #include "picture/ini.h"
 
-#include <atomic>
-
-#include <QFile>
 #include <QFileInfo>
 
 #include "picture/atomic_write.h"
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
 namespace {
 constexpr int kValueLimit = 749;
+// Settings files hold a few lines; a far larger one is refused rather than read.
+constexpr qint64 kMaxIniFileBytes = qint64(16) << 20;
 
-std::atomic<qint64> gFilesRead{0};
-
-QList<QByteArray> ReadLines(const QString& file) {
-    QFile f(file);
-    ++gFilesRead;
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QList<QByteArray> lines = f.readAll().split('\n');
+// The file's lines; none when there is no file yet, a failure when one cannot be read.
+Result<QList<QByteArray>> ReadLines(const QString& file) {
+    if (!QFileInfo::exists(file)) return QList<QByteArray>{};
+    const Result<QByteArray> bytes = ReadWholeFile(file, kMaxIniFileBytes);
+    if (!bytes) return bytes.Error();
+    QList<QByteArray> lines = bytes->split('\n');
     for (QByteArray& line : lines)
         if (line.endsWith('\r')) line.chop(1);
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -47,7 +46,7 @@ IniFile IniFile::Load(const QString& file) {
     IniFile ini;
     QString section;
     bool inSection = false;
-    for (const QByteArray& line : ReadLines(file)) {
+    for (const QByteArray& line : ReadLines(file).ValueOr({})) {
         const QString name = SectionOf(line);
         if (!name.isNull()) {
             section = name;
@@ -68,17 +67,16 @@ QString IniFile::Read(const QString& section, const QString& key) const {
     return mValues.value(LookupKey(section, key));
 }
 
-qint64 IniFile::FilesRead() {
-    return gFilesRead.load();
-}
-
 QString IniRead(const QString& section, const QString& key, const QString& file) {
     return IniFile::Load(file).Read(section, key);
 }
 
 Result<void> IniWrite(const QString& section, const QString& key, const QString& value,
                       const QString& file, const std::function<void()>& letEventsRun) {
-    QList<QByteArray> lines = ReadLines(file);
+    // A file that exists but cannot be read is left alone, not replaced by this one entry.
+    Result<QList<QByteArray>> read = ReadLines(file);
+    if (!read) return read.Error();
+    QList<QByteArray>& lines = *read;
     const QByteArray entry = key.toUpper().toUtf8() + '=' + value.toUtf8();
     int sectionStart = -1;
     int insertAt = -1;

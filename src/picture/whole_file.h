@@ -11,8 +11,9 @@ namespace pictavo {
 // above this size is refused as unreadable, so that no file can make a read exhaust memory.
 inline constexpr qint64 kMaxPictureFileBytes = qint64(64) << 20;
 
-// The bytes of the file at `path`; a failure when it cannot be read (CannotRead) or holds more
-// than `maxBytes` bytes (TooLarge).
+// The bytes of the file at `path`; a failure when it is no regular file or cannot be read
+// (CannotRead), or holds more than `maxBytes` bytes (TooLarge). Every whole-file read of the
+// editor goes through here, each with the cap of what it reads.
 Result<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes = kMaxPictureFileBytes);
 
 }  // namespace pictavo

@@ -18,8 +18,17 @@ bool DocumentShown(const Editor& editor) {
     return editor.canvasVisible && !editor.icons[editor.mCurrIcon].picIcon.Tag.isEmpty();
 }
 
+// The exchange file is replaced whole, a link put at its place included: the plug-in may be
+// reading the previous one, and the file never lands outside the app folder.
+bool WriteExchange(const Picture& picture) {
+    return SavePicture(picture, ExchangePath(), Flush::ToSystem).Ok();
+}
+
 void Handshake(Editor& editor, WinConnect& wc, QStringView address) {
-    const bool saved = SavePicture(DocumentPicture(editor, editor.mCurrIcon), ExchangePath()).Ok();
+    // Without a shown document the strip may still hold one just closed and discarded: the
+    // plug-in learns nothing of it.
+    bool saved = false;
+    if (DocumentShown(editor)) saved = WriteExchange(DocumentPicture(editor, editor.mCurrIcon));
     const std::optional<qint32> peer = ParseAddress(address);
     if (!peer) return;
     wc.mHwnd = *peer;
@@ -35,11 +44,13 @@ void SendAllDocuments(Editor& editor, WinConnect& wc) {
         if (!editor.icons[i].picIcon.Tag.isEmpty()) pictures.push_back(DocumentPicture(editor, i));
     int n = 0;
     for (const Picture& picture : pictures) {
-        if (!SavePicture(picture, ExchangePath())) return;
+        if (!WriteExchange(picture)) return;
         ++n;
         // The send returns after the plug-in has read the file, so the next may overwrite it.
-        wc.Send(plugin_message::kOneOfAll + QString::number(n) + plugin_message::kOneOfAll +
-                ExchangePath());
+        // A plug-in that did not take it in time may still be reading: the file stays as it is.
+        if (!wc.Send(plugin_message::kOneOfAll + QString::number(n) + plugin_message::kOneOfAll +
+                     ExchangePath()))
+            return;
     }
 }
 

@@ -3,15 +3,18 @@
 #include <cmath>
 #include <limits>
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include "editor/editor.h"
 #include "picture/app_folder.h"
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
 namespace {
+// A pack names each control's caption once: tens of kilobytes. A far larger file is not read.
+constexpr qint64 kMaxLanguagePackBytes = qint64(16) << 20;
+
 // What the lines before the current one have set.
 struct PackState {
     NamedWindow* target = nullptr;
@@ -94,9 +97,9 @@ void ApplyLanguagePackText(const QString& text, const NamedWindows& windows) {
 }
 
 void ApplyLanguagePack(Editor& editor, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    ApplyLanguagePackText(DecodeLanguagePack(file.readAll()), editor.host.OpenWindows());
+    const Result<QByteArray> pack = ReadWholeFile(path, kMaxLanguagePackBytes);
+    if (!pack) return;
+    ApplyLanguagePackText(DecodeLanguagePack(*pack), editor.host.OpenWindows());
 }
 
 }  // namespace pictavo

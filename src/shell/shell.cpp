@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "brushes/brush_program.h"
 #include "colour/colour_state.h"
 #include "document/canvas_view.h"
 #include "document/history.h"
@@ -24,7 +23,7 @@ void SetUpFirstDocument(Editor& editor) {
     IconDocument doc;
     doc.picIcon = Surface(32, 32, kTransparent);
     doc.picIcon.Tag = QStringLiteral("untitled");
-    doc.txtIcon = IconCaption(QStringLiteral("无标题"), 32, 32);
+    doc.txtIcon = IconCaption(kUntitled.toString(), 32, 32);
     doc.iconPos = QPoint(12, 0);
     doc.labelPos = QPoint(6, 36);
     editor.AddIcon(std::move(doc));
@@ -42,7 +41,6 @@ void SetUpFirstDocument(Editor& editor) {
 
 void StartUp(Editor& editor) {
     RegisterCommands(editor);
-    InstallBrushProgram();
     // The first document is part of the window itself; the preferences then zoom its canvas.
     SetUpFirstDocument(editor);
     LoadPreferences(editor);

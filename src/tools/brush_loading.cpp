@@ -1,25 +1,19 @@
 #include "tools/brush_loading.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "editor/editor.h"
 #include "picture/app_folder.h"
+#include "picture/whole_file.h"
 #include "tools/tool_set.h"
 
 namespace pictavo {
 
 BrushFileBytes ReadBrushFile(const QString& path) {
-    const QFileInfo info(path);
-    // Only plain files: a device or a pipe would never end.
-    if (!info.isFile()) return {};
-    if (info.size() > kMaxBrushFileBytes) return {BrushRead::TooLarge, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    // Read no further than the limit, should the file have grown since it was looked at.
-    QByteArray bytes = file.read(kMaxBrushFileBytes + 1);
-    if (bytes.size() > kMaxBrushFileBytes) return {BrushRead::TooLarge, {}};
-    return {BrushRead::Ok, std::move(bytes)};
+    Result<QByteArray> bytes = ReadWholeFile(path, kMaxBrushFileBytes);
+    if (bytes) return {BrushRead::Ok, std::move(bytes).Value()};
+    if (bytes.Error().kind == FailureKind::TooLarge) return {BrushRead::TooLarge, {}};
+    return {};
 }
 
 void RefuseLargeBrushFile(Host& host, const QString& fileName) {

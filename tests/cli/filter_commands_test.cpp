@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -124,6 +126,17 @@ TEST_F(CliFilter, FailuresWriteNothing) {
         1);
     for (const char* name : {"x.bmp", "y.bmp", "z.png", "w.bmp"})
         EXPECT_FALSE(QFile::exists(Path(QString::fromLatin1(name)))) << name;
+}
+
+// Opening a named pipe alone would wait for a writer: it is refused at once, as any filter that
+// cannot be read.
+TEST_F(CliFilter, ANamedPipeIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo.ccf")).constData(), 0600), 0);
+    const Outcome refused = Filter("fifo", "out.bmp");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err.toStdString(),
+              "pictavo-cli: Filter \"fifo\" cannot be read: not a regular file\n");
+    EXPECT_FALSE(QFile::exists(Path("out.bmp")));
 }
 
 // A bitmap of a few bytes claiming 8000 x 4000 palette pixels: refused, not decoded into a

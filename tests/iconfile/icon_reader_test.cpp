@@ -181,6 +181,17 @@ TEST_F(IconReader, LoadEntryPictureDecodesAlsoWhenTheFileCannotBeWritten) {
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
+TEST_F(IconReader, LinkAtTempIcoIsReplacedNotWrittenThrough) {
+    const QString outside = Path(QStringLiteral("outside.txt"));
+    WriteBytes(outside, "keep me");
+    ASSERT_TRUE(QFile::link(outside, TempIco()));
+    const auto info = Read(EncodeIcon(Pattern(16, 16, 3, nullptr)));
+    ASSERT_TRUE(info && info->Valid);
+    EXPECT_EQ(ReadBytes(outside), "keep me");
+    EXPECT_FALSE(QFileInfo(TempIco()).isSymLink());
+    EXPECT_TRUE(ReadBytes(TempIco()).startsWith(IconHeader(1, 1)));
+}
+
 TEST_F(IconReader, MaskedPixelsTakeTheSurfacesBackColor) {
     const auto info = Read(EncodeIcon(Pattern(16, 16, 3, Corner)));
     ASSERT_TRUE(info && info->Valid);
@@ -220,16 +231,17 @@ TEST_F(IconReader, DeleteFileQuietlyIgnoresMissingFiles) {
     DeleteFileQuietly(QString());
 }
 
-TEST_F(IconReader, GlobalRecordHoldsAFileUntilEmptied) {
+TEST_F(IconReader, RecordHoldsAFileUntilEmptied) {
+    IconFileInfo record;
     {
         auto info = Read(EncodeIconSet({{16, 16, EncodeIconImage(Pattern(16, 16, 3, nullptr))},
                                         {32, 32, EncodeIconImage(Pattern(32, 32, 3, nullptr))}}));
         ASSERT_TRUE(info);
-        gIconFileInfo = std::move(*info);
+        record = std::move(*info);
     }
-    EXPECT_EQ(gIconFileInfo.Count, 2);
-    EXPECT_EQ(gIconFileInfo.Entries[1].ImageData().size(), 3240);
-    gIconFileInfo = {};
-    EXPECT_EQ(gIconFileInfo.Count, 0);
-    EXPECT_TRUE(gIconFileInfo.Pictures.empty());
+    EXPECT_EQ(record.Count, 2);
+    EXPECT_EQ(record.Entries[1].ImageData().size(), 3240);
+    record = {};
+    EXPECT_EQ(record.Count, 0);
+    EXPECT_TRUE(record.Pictures.empty());
 }

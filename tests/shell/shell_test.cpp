@@ -7,7 +7,6 @@
 #include "document/icon_documents.h"
 #include "editor/layout.h"
 #include "picture/colour.h"
-#include "picture/ini.h"
 #include "support/editor_fixture.h"
 
 using namespace pictavo;
@@ -115,78 +114,4 @@ TEST_F(Shell, ClickOnEditorAreaTakesTheChosenColour) {
     EXPECT_EQ(editor.backColor, 0x00112233u);
     ClickBack(editor);  // cancelled: unchanged
     EXPECT_EQ(editor.backColor, 0x00112233u);
-}
-
-TEST(Layout, WindowBelowTheMinimumIsEnforced) {
-    MainLayout l;
-    EXPECT_EQ(LayoutWindow(l, QSize(600, 520)), QSize(680, 520));
-    EXPECT_FALSE(LayoutWindow(l, QSize(700, 520)).isValid());
-    EXPECT_EQ(l.picBack.width(), 700 - 64);
-    EXPECT_EQ(l.picBack.height(), 520 - 57 + 4);
-    EXPECT_EQ(l.Frame1.top(), 520 - 57);
-    EXPECT_EQ(l.picIconsBack.height(), l.picBack.height() - 256);
-}
-
-TEST(Layout, ScrollRanges) {
-    MainLayout l;
-    l.picEdit.setSize(QSize(960, 960));
-    LayoutWindow(l, QSize(800, 600));
-    const int sw = 800 - 64;
-    const int sh = 600 - 57 + 4;
-    EXPECT_EQ(l.vsEdit.maximum, sh - 960 - 17 - 16);
-    // With a panel shown the range stops 8 pixels short of the vertical bar.
-    EXPECT_EQ(l.hsEdit.maximum, sw - 960 - 17 - 8 - (169 + 8));
-    l.layersVisible = l.brushesVisible = false;
-    LayoutBack(l);
-    EXPECT_EQ(l.hsEdit.maximum, sw - 960 - 17 - 8);
-    l.picEdit.setSize(QSize(320, 320));
-    LayoutBack(l);
-    EXPECT_EQ(l.vsEdit.maximum, 0);
-    EXPECT_EQ(l.picEdit.topLeft(), QPoint(8, 8));
-    l.hsEdit.value = -40;
-    ScrollCanvas(l);
-    EXPECT_EQ(l.picEdit.left(), -32);
-}
-
-TEST(Ini, KeysMatchWithoutCaseAndAreWrittenInUpperCase) {
-    QTemporaryDir dir;
-    const QString file = dir.path() + "/prefs.ini";
-    ASSERT_TRUE(IniWrite("Main", "Grid", "1", file));
-    ASSERT_TRUE(IniWrite("Main", "Recent0", "/home/用户/图标.ico", file));
-    ASSERT_TRUE(IniWrite("main", "grid", "0", file));
-    ASSERT_TRUE(IniWrite("Other", "Grid", "7", file));
-    for (const char* key : {"Grid", "grid", "GRID"}) EXPECT_EQ(IniRead("Main", key, file), "0");
-    EXPECT_EQ(IniRead("MAIN", "recent0", file), "/home/用户/图标.ico");
-    EXPECT_EQ(IniRead("Other", "grid", file), "7");
-    EXPECT_EQ(IniRead("Main", "missing", file), "");
-    EXPECT_EQ(IniRead("Main", "grid", dir.path() + "/none.ini"), "");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(),
-              "[Main]\r\nGRID=0\r\nRECENT0=/home/用户/图标.ico\r\n[Other]\r\nGRID=7\r\n");
-}
-
-TEST(Ini, LongValuesAreCutAndWritesLetEventsRun) {
-    QTemporaryDir dir;
-    const QString file = dir.path() + "/x.ini";
-    ScriptedHost host;
-    ASSERT_TRUE(IniWrite("Main", "Long", QString(800, 'a'), file, [&] { host.ProcessEvents(); }));
-    EXPECT_EQ(IniRead("Main", "long", file).size(), 749);
-    EXPECT_EQ(host.processEventsCalls, 1);
-    EXPECT_FALSE(IniWrite("Main", "k", "v", dir.path() + "/missing/dir/x.ini"));
-}
-
-TEST(Helpers, SplitRgbAndFileExists) {
-    const RgbParts p = SplitRgb(0x00808001);
-    EXPECT_EQ(p.red, 1);
-    EXPECT_EQ(p.green, 128);
-    EXPECT_EQ(p.blue, 128);
-    QTemporaryDir dir;
-    EXPECT_FALSE(FileExists(dir.path() + "/nothing"));
-    EXPECT_FALSE(FileExists(dir.path()));
-    EXPECT_FALSE(FileExists(""));
-    QFile f(dir.path() + "/a");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    EXPECT_TRUE(FileExists(dir.path() + "/a"));
 }

@@ -9,7 +9,7 @@ namespace {
 using PointerHandlers = DrawingTest;
 
 TEST_F(PointerHandlers, PressAt2000PercentPaintsTheCellIconAndLayer) {
-    Use(1, 20);
+    Use(kToolPen, 20);
     CanvasMouseDown(editor, 1, 0, 45, 70);
     EXPECT_EQ(editor.mX1, 40);
     EXPECT_EQ(editor.mY1, 60);
@@ -40,10 +40,10 @@ TEST_F(PointerHandlers, IconOfAnotherSizeIsRefusedForEveryButton) {
 
 TEST_F(PointerHandlers, AStrokeThatChangesPixelsIsOneStepAndAPickIsNone) {
     const QUndoStack& history = *editor.CurrentIcon().history;
-    Use(1, 10);
+    Use(kToolPen, 10);
     Drag({{4, 4}, {6, 4}});
     EXPECT_EQ(history.count(), 1);
-    Use(9, 10);
+    Use(kToolPicker, 10);
     Drag({{4, 4}});
     EXPECT_EQ(history.count(), 1);
     CanvasMouseDown(editor, 4, 0, 5, 5);  // middle button: not handled
@@ -53,7 +53,7 @@ TEST_F(PointerHandlers, AStrokeThatChangesPixelsIsOneStepAndAPickIsNone) {
 }
 
 TEST_F(PointerHandlers, MoveShowsPixelAndModifiedMarkInTitle) {
-    Use(1, 20);
+    Use(kToolPen, 20);
     CanvasMouseMove(editor, 0, 0, 45, 70);
     EXPECT_EQ(editor.title, QStringLiteral("untitled - Pictavo [2, 3]"));
     Drag({{1, 1}});
@@ -64,7 +64,7 @@ TEST_F(PointerHandlers, MoveShowsPixelAndModifiedMarkInTitle) {
 }
 
 TEST_F(PointerHandlers, ReleaseEndsTheDragAndAPickLeavesTheIconUnmodified) {
-    Use(9, 10);
+    Use(kToolPicker, 10);
     Drag({{3, 3}}, 2);
     EXPECT_EQ(editor.mButtonSlot, 0);
     EXPECT_EQ(editor.mX1, -1);
@@ -76,7 +76,7 @@ TEST_F(PointerHandlers, ReleaseEndsTheDragAndAPickLeavesTheIconUnmodified) {
 
 TEST_F(PointerHandlers, MiddleReleaseDrawsNothingAndKeepsTheDrag) {
     constexpr int kMiddle = 4;
-    for (int tool :
+    for (ToolType tool :
          {kToolFill, kToolBox, kToolFilledCircle, kToolGradientBoxEW, kToolLine, kToolThickLine}) {
         SCOPED_TRACE(tool);
         Editor& e = editor;
@@ -105,7 +105,7 @@ TEST_F(PointerHandlers, RightReleaseAfterALeftPressDrawsTheLineInTheRightColour)
 }
 
 TEST_F(PointerHandlers, KeysHeldDuringADragAreRecordedAndClearedOnRelease) {
-    Use(3, 10);
+    Use(kToolBox, 10);
     CanvasKeyDown(editor, 16, 1);
     EXPECT_EQ(editor.mKeyDown, 0);  // no button held
     Press(1, 1);

@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include "widgets/mouse_buttons.h"
+
 namespace pictavo {
 
 CanvasWidget::CanvasWidget(Source source, QWidget* parent)
@@ -53,19 +55,6 @@ int CanvasWidget::ShiftMask(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-int CanvasWidget::ButtonCode(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
 void CanvasWidget::Forward(Pointer kind, QMouseEvent* event, int button) {
     if (!onPointer) return;
     const QPoint p = event->position().toPoint();
@@ -74,18 +63,15 @@ void CanvasWidget::Forward(Pointer kind, QMouseEvent* event, int button) {
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    Forward(Pointer::Down, event, ButtonCode(event->button()));
+    Forward(Pointer::Down, event, ButtonMask(event->button()));
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-    const Qt::MouseButtons held = event->buttons();
-    const int button = (held & Qt::LeftButton ? 1 : 0) | (held & Qt::RightButton ? 2 : 0) |
-                       (held & Qt::MiddleButton ? 4 : 0);
-    Forward(Pointer::Move, event, button);
+    Forward(Pointer::Move, event, ButtonMask(event->buttons()));
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
-    Forward(Pointer::Up, event, ButtonCode(event->button()));
+    Forward(Pointer::Up, event, ButtonMask(event->button()));
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {

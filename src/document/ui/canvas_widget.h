@@ -26,7 +26,6 @@ public:
 
     static int KeyCode(int qtKey);
     static int ShiftMask(Qt::KeyboardModifiers modifiers);
-    static int ButtonCode(Qt::MouseButton button);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -7,6 +7,7 @@
 #include "shell/shell.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/main_window.h"
+#include "widgets/display_text.h"
 
 namespace pictavo {
 
@@ -25,7 +26,7 @@ void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
             mActions[item.name] = sub->menuAction();
             RebuildMenu(sub, item);
         } else {
-            QAction* act = menu->addAction(item.caption);
+            QAction* act = menu->addAction(MenuText(item.caption, item.plainCaption));
             act->setObjectName(item.name);
             act->setShortcuts(QKeySequence::listFromString(item.shortcut));
             act->setShortcutContext(Qt::ApplicationShortcut);
@@ -84,7 +85,7 @@ void MainWindow::SyncMenu(int index) {
         for (const MenuItem& i : m.items) {
             if (i.separator) continue;
             if (QAction* act = action(i.name)) {
-                act->setText(i.caption);
+                act->setText(MenuText(i.caption, i.plainCaption));
                 act->setChecked(i.checked);
                 act->setEnabled(enabled && i.enabled);
                 act->setVisible(i.visible);
