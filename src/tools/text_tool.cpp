@@ -81,7 +81,7 @@ TextForm::TextForm(Editor& editor) : fonts(InstalledFonts()), mEditor(editor) {
     ChooseX(positions.first());
     ChooseY(positions.first());
     ChooseSize(sizes.first());
-    picTemp.SetPicture(editor.CurrentIcon().picIcon.GetPicture());
+    picTemp.SetPicture(DocumentPicture(editor, editor.mCurrIcon));
 }
 
 bool TextForm::ChooseFont(const QString& name) {

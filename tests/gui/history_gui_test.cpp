@@ -18,7 +18,7 @@ protected:
     }
     // A line along row 5, dragged with the mouse.
     void Stroke() {
-        window->editor().mToolType = 10;
+        window->editor().mToolType = kToolLine;
         CanvasWidget* canvas = window->canvas();
         QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, At(2, 5));
         QTest::mouseMove(canvas, At(3, 5));

@@ -327,7 +327,7 @@ TEST_F(Plugins, LinkAtTheExchangeFileIsReplacedNotWrittenThrough) {
 TEST_F(Plugins, MessageWaitsWhileAHandlerLetsEventsRun) {
     // A "<" arriving while a rotation lets events run is handled once the rotation is done.
     StartPlugin(*plugin);
-    editor.CurrentLayer().SetPixel(0, 0, kGreen);
+    editor.CurrentLayer().SetPixel(10, 10, kGreen);
     WriteExchange(32, {});
     const auto greens = [](const Surface& s) {
         int n = 0;
@@ -341,7 +341,8 @@ TEST_F(Plugins, MessageWaitsWhileAHandlerLetsEventsRun) {
         QCoreApplication::processEvents();
         EXPECT_EQ(editor.icons.size(), 1u) << "handled in the middle of the rotation";
     };
-    host.inputs.push_back("90");
+    // Quarter turns are exact and run no events; other angles sample and do.
+    host.inputs.push_back("45");
     QTimer::singleShot(0, [this] { editor.RunCommand("mnuImageRotate"); });
     EXPECT_TRUE(plugin->Send("<"));
     host.duringProcessEvents = nullptr;
@@ -350,8 +351,8 @@ TEST_F(Plugins, MessageWaitsWhileAHandlerLetsEventsRun) {
     EXPECT_EQ(greens(editor.CurrentLayer()), 0) << "the new document is whole";
     EXPECT_EQ(greens(editor.CurrentIcon().picIcon), 0);
     SelectIcon(editor, 0);
-    EXPECT_EQ(greens(editor.CurrentLayer()), 1) << "the rotation is whole";
-    EXPECT_EQ(editor.CurrentLayer().At(0, 0), kTransparent);
+    EXPECT_GE(greens(editor.CurrentLayer()), 1) << "the rotation is whole";
+    EXPECT_EQ(editor.CurrentLayer().At(10, 10), kTransparent);
 }
 
 TEST_F(Plugins, PluginAnsweringEachAnswerWithAHandshakeEndsAtTheCap) {
