@@ -38,7 +38,10 @@ void BM_WriteCopiesOf32Documents48x48(benchmark::State& state) {
     RecoveryCopies recovery(editor);
     for (auto _ : state) {
         state.PauseTiming();
-        for (int icon = 1; icon <= kDocuments; ++icon) editor.SetModified(icon, true);
+        for (int icon = 1; icon <= kDocuments; ++icon) {
+            editor.icons[icon].history->resetClean();
+            editor.DocumentChanged(icon);
+        }
         state.ResumeTiming();
         recovery.WriteChanged();
     }
@@ -52,7 +55,8 @@ void BM_ChangeOfAModifiedDocument(benchmark::State& state) {
     Editor editor(host);
     StartUp(editor);
     RecoveryCopies recovery(editor);
-    for (auto _ : state) editor.MarkModified();
+    editor.CurrentIcon().history->resetClean();
+    for (auto _ : state) editor.DocumentChanged(editor.mCurrIcon);
 }
 }  // namespace
 

@@ -29,7 +29,9 @@ void SetStripHeight(Editor& editor, int height) {
 
 void StoreWorkingLayers(Editor& editor) {
     IconDocument& doc = editor.CurrentIcon();
-    for (int slot = 0; slot < Editor::kSlots; ++slot) {
+    // A document left behind shows its layers: only the current one can show the test picture.
+    if (doc.testView) ComposeLayers(editor, editor.mCurrIcon, -1);
+    for (int slot = 0; slot < Editor::kLayers; ++slot) {
         Surface& layer = editor.picLyr[slot];
         layer.Commit();
         layer.SetSize(doc.picIcon.Width(), doc.picIcon.Height());
@@ -72,6 +74,7 @@ int CreateIconSlot(Editor& editor, int size) {
     editor.picEdit.Refresh();
     editor.picEdit.Commit();
     SetStripHeight(editor, t + 2 * StripEntryHeight(size));
+    editor.views.Notify({ViewPart::History});
     return n;
 }
 
@@ -99,7 +102,7 @@ void SelectIcon(Editor& editor, int k) {
     StoreWorkingLayers(editor);
     editor.mCurrIcon = k;
     IconDocument& doc = editor.icons[k];
-    for (int slot = 0; slot < Editor::kSlots; ++slot) {
+    for (int slot = 0; slot < Editor::kLayers; ++slot) {
         Surface& layer = editor.picLyr[slot];
         layer.SetSize(doc.picIcon.Width(), doc.picIcon.Height());
         layer.SetPicture(doc.mLayerStore[slot]);
@@ -110,10 +113,11 @@ void SelectIcon(Editor& editor, int k) {
     SetCanvasSize(editor, editor.mZoom * doc.picIcon.Width(), editor.mZoom * doc.picIcon.Height());
     RepaintCanvas(editor);
     editor.canvasVisible = true;
+    editor.views.Notify({ViewPart::History});
 }
 
-void ComposeLayers(Editor& editor, int icon, int last) {
-    Surface& target = editor.icons[icon].picIcon;
+namespace {
+void ComposeOnto(const Editor& editor, Surface& target, int last) {
     target.EmptyPicture();
     if (last == -1) last = Editor::kLayers - 1;
     for (int l = 0; l <= last && l < Editor::kLayers; ++l) {
@@ -128,6 +132,23 @@ void ComposeLayers(Editor& editor, int icon, int last) {
             }
     }
     target.Refresh();
+}
+}  // namespace
+
+void ComposeLayers(Editor& editor, int icon, int last) {
+    editor.icons[icon].testView = false;
+    ComposeOnto(editor, editor.icons[icon].picIcon, last);
+}
+
+Picture DocumentPicture(Editor& editor, int icon) {
+    IconDocument& doc = editor.icons[icon];
+    if (!doc.testView) {
+        doc.picIcon.Commit();
+        return doc.picIcon.GetPicture();
+    }
+    Surface composed(doc.picIcon.Width(), doc.picIcon.Height(), kTransparent);
+    ComposeOnto(editor, composed, -1);
+    return composed.Snapshot();
 }
 
 void RefreshIcon(Editor& editor) {

@@ -22,6 +22,9 @@ void NameLoadedDocument(IconDocument& doc, const QString& path, const QString& n
 void SelectIcon(Editor& editor, int k);
 // Rebuilds the current icon's picture from layers 0..last (-1: all five).
 void ComposeLayers(Editor& editor, int icon, int last);
+// The picture the document's commands read and its files hold: the strip picture, or the
+// current layers' composition while the strip shows the test picture.
+Picture DocumentPicture(Editor& editor, int icon);
 // Composes, commits the icon and repaints the canvas with its grid.
 void RefreshIcon(Editor& editor);
 // The height an entry of `size` pixels takes in the strip: picture, caption and spacing.

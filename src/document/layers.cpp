@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 
@@ -21,7 +22,6 @@ bool ConfirmClear(Editor& editor) {
 bool ClearLayer(Editor& editor) {
     if (!ConfirmClear(editor)) return false;
     editor.CurrentLayer().EmptyPicture();
-    editor.MarkModified();
     return true;
 }
 
@@ -32,7 +32,7 @@ void ToggleVisible(Editor& editor) {
     editor.views.Notify({ViewPart::Layers, editor.mLayer});
 }
 
-// Pictures change slots; visibility and undo copies stay where they are.
+// Pictures change slots; visibility stays with the slot.
 void ExchangeLayers(Editor& editor, int a, int b) {
     Surface& first = editor.picLyr[a];
     Surface& second = editor.picLyr[b];
@@ -41,7 +41,6 @@ void ExchangeLayers(Editor& editor, int a, int b) {
     const Picture p = first.GetPicture();
     first.SetPicture(second.GetPicture());
     second.SetPicture(p);
-    editor.MarkModified();
 }
 
 bool MoveLayerUp(Editor& editor) {
@@ -61,14 +60,12 @@ bool MoveLayerDown(Editor& editor) {
 void MergeUp(Editor& editor) {
     if (editor.mLayer == 0) return;
     MergeLayers(editor, editor.mCurrIcon, editor.mLayer - 1, editor.mLayer, false);
-    editor.MarkModified();
     RefreshIcon(editor);
 }
 
 void MergeDown(Editor& editor) {
     if (editor.mLayer == Editor::kLayers - 1) return;
     MergeLayers(editor, editor.mCurrIcon, editor.mLayer, editor.mLayer + 1, true);
-    editor.MarkModified();
     RefreshIcon(editor);
 }
 
@@ -79,7 +76,6 @@ void Flatten(Editor& editor) {
     Surface& base = editor.picLyr[0];
     base.Commit();
     editor.CurrentIcon().picIcon.SetPicture(base.GetPicture());
-    editor.MarkModified();
 }
 
 // Paints `source` over `target`; its transparent pixels let the target show through.
@@ -100,6 +96,8 @@ void SelectLayer(Editor& editor, int layer) {
 }
 
 void RunLayerCommand(Editor& editor, LayerCommand command) {
+    // Showing or hiding changes no pixel, so it adds no step.
+    HistoryStep step(editor);
     bool changed = false;
     switch (command) {
         case LayerCommand::Clear:

@@ -18,8 +18,7 @@ enum class LayerCommand {
 // Click on thumbnail picLyr(layer): it becomes the current layer.
 void SelectLayer(Editor& editor, int layer);
 // Runs one tool-bar command on the current layer. Commands that change pixels or their order
-// mark the document modified; showing or hiding a layer is a view setting and does not. None
-// takes an undo snapshot.
+// are one history step; showing or hiding a layer is a view setting and is not.
 void RunLayerCommand(Editor& editor, LayerCommand command);
 
 // Merges layers from..to of the current document into one and empties the others. Upward

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QRect>
 #include <QString>
 #include <QStringView>
+#include <QUndoStack>
 
 #include "editor/host.h"
 #include "editor/layout.h"
@@ -27,32 +29,45 @@ enum class LayerVisibility { Visible, Invisible };
 // The name of a new document that has no file yet: its path tag and its caption's first line.
 inline constexpr QStringView kUntitled = u"无标题";
 
-// One open icon: its strip picture (the composed image, path tag in Tag), its caption, the
-// flags that belong to the document and its ten layer pictures (five layers, five undo
-// copies). While the document is current its layers live in the working layers picLyr and
-// mLayerStore holds what they were when it was last left. The strip shows an entry while it
-// is visible and has a tag; a change of the tag alone is not reported, so it goes with one of
-// the watched fields (a closed document loses both).
+// One open icon: its strip picture (the composed image, path tag in Tag), its caption, its
+// five layer pictures and its history. While the document is current its layers live in the
+// working layers picLyr and mLayerStore holds what they were when it was last left. The strip
+// shows an entry while it is visible and has a tag; a change of the tag alone is not reported,
+// so it goes with one of the watched fields (a closed document loses both).
 struct IconDocument {
-    static constexpr int kSlots = 10;
+    static constexpr int kLayers = 5;
 
     Surface picIcon;
     Watched<QString> txtIcon;  // "name\r\nWxH"
     Watched<QPoint> iconPos;   // in the strip
     Watched<QPoint> labelPos;
     Watched<bool> visible{true};
-    // Set through Editor::SetModified, so that the watchers of the document follow it.
-    bool mModified = false;
     Picture mOriginal;
-    std::array<Picture, kSlots> mLayerStore;
+    std::array<Picture, kLayers> mLayerStore;
+    // The steps that changed the layers (document/history.h); its clean state is the step at
+    // which the document was created, opened or last saved.
+    std::unique_ptr<QUndoStack> history = std::make_unique<QUndoStack>();
+    // The strip shows the application icon (Test Icon) instead of the layers' composition.
+    bool testView = false;
+
+    // The one answer to "does this document differ from its file".
+    bool IsModified() const { return !history->isClean(); }
+};
+
+// The layers of the current document as a command found them, while its history step is open
+// (document/history.h). Commands inside a command join its step: `depth` counts them.
+struct OpenStep {
+    int depth = 0;
+    int icon = 0;
+    int layer = 0;
+    std::array<Picture, IconDocument::kLayers> layers;
 };
 
 // The main window's state under the names the editor's behaviour uses. Handlers of every
 // subsystem take the Editor; nothing here knows about widgets.
 class Editor {
 public:
-    static constexpr int kLayers = 5;
-    static constexpr int kSlots = IconDocument::kSlots;
+    static constexpr int kLayers = IconDocument::kLayers;
     static constexpr int kLabelHeight = 28;
     static constexpr int kLabelWidth = 45;
     // Below each strip entry (picture and caption) before the next one.
@@ -68,9 +83,10 @@ public:
 
     // Documents and layers.
     std::vector<IconDocument> icons;  // picIcon(i), txtIcon(i); grows with the documents
-    // The current document's working layers: 0..4 the layers (0 the background), 5..9 their
-    // undo copies (layer L's in L + 5); each as large as the icon, in icon pixels.
-    std::array<Surface, kSlots> picLyr;
+    // The current document's working layers, 0 the background; each as large as the icon, in
+    // icon pixels.
+    std::array<Surface, kLayers> picLyr;
+    OpenStep openStep;
     std::array<LayerVisibility, kLayers> layerVisibility{};  // of picLyr(0..4)
     Surface picEdit;  // the canvas: the icon zoomed mZoom times with the grid, canvas pixels
     Surface picTemp;  // scratch (rotation, gradient diagonals, framed pixels); sized to its picture
@@ -149,11 +165,11 @@ public:
     Surface& CurrentLayer() { return picLyr[mLayer]; }
     bool SelectionVisible() const { return shpSel->left() > -10000; }
     void HideSelection();
-    // The one way a document's modified state is set. It is called for every change of a
-    // modified document's pixels too (MarkModified), so that onDocumentChanged hears of each.
-    void SetModified(int icon, bool modified);
-    void MarkModified() { SetModified(mCurrIcon, true); }
-    // Told after each SetModified with the document's index (the recovery copies).
+    // Tells the watcher of the documents (the recovery copies) that a document's pixels or its
+    // modified state changed: a step joined or left its history, or it was saved.
+    void DocumentChanged(int icon) {
+        if (onDocumentChanged) onDocumentChanged(icon);
+    }
     std::function<void(int icon)> onDocumentChanged;
 
     // Runs the menu command of an item ("mnuFileSave", "mnuViewZoomSize(5)"); false when no

@@ -21,7 +21,7 @@ inline const QString kPlaceholderCaption = QStringLiteral("(空)");
 struct MenuItem {
     QString name;
     QString caption;
-    QString shortcut;  // QKeySequence text, "Ctrl+S"
+    QString shortcut;  // QKeySequence text, "Ctrl+S"; alternatives as "Ctrl+Y; Ctrl+Shift+Z"
     QString tag;       // what a run-time item stands for, as a filter's name
     // The caption is data, a file name or a path: shown as it is, where an "&" of another
     // caption marks the access key.

@@ -22,6 +22,7 @@ enum class ViewPart {
     Readout,    // index: the read-out txtClr(index)
     Brushes,    // which brush browser shows
     Selection,  // the select tool's frame shpSel
+    History,    // the current document's history moved, or another document became current
 };
 
 struct ViewChange {

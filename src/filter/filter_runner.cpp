@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "editor/editor.h"
 #include "filter/expression.h"
 #include "filter/filter_file.h"
@@ -99,17 +99,13 @@ FilterResult FilterRun::Run(const QString& name) {
     const int section = SectionStart(lines, layer.Width());
     ComposeLayers(mEditor, mEditor.mCurrIcon, mEditor.mLayer);
     mEditor.CurrentIcon().picIcon.Commit();
-    TakeUndoSnapshot(mEditor);
 
     mRunning.push_back(name);
     int channelStart = section;
     const bool ready = ReadDirectives(lines, section, channelStart);
     if (ready) ApplyChannels(lines, channelStart);
     mRunning.removeLast();
-    if (ready && mResult.outcome == FilterOutcome::Done) {
-        RefreshIcon(mEditor);
-        mEditor.MarkModified();
-    }
+    if (ready && mResult.outcome == FilterOutcome::Done) RefreshIcon(mEditor);
     return mResult;
 }
 
@@ -271,19 +267,20 @@ QString FiltersFolder() {
 
 FilterResult RunFilter(Editor& editor, const QString& folder, const QString& name) {
     Surface& layer = editor.CurrentLayer();
-    Surface& undoCopy = editor.picLyr[editor.mLayer + Editor::kLayers];
     const Picture before = layer.Snapshot();
-    const Picture undoBefore = undoCopy.GetPicture();
-    QStringList running;
-    const FilterResult result = FilterRun(editor, folder, running).Run(name);
-    if (result.outcome == FilterOutcome::Failed) {
-        // Nothing of a failed command stays: not the pixels, not an undo copy that would now
-        // hold a half-filtered layer.
-        layer.SetPicture(before);
-        if (!undoCopy.GetPicture().SameAs(undoBefore)) undoCopy.SetPicture(before);
-        RefreshIcon(editor);
-        editor.host.MessageBox(result.message, kMessageTitle, Buttons::Ok, MessageIcon::Warning);
+    FilterResult result;
+    {
+        // Chained filters join the step; a failed run puts the layer back and leaves none.
+        HistoryStep step(editor);
+        QStringList running;
+        result = FilterRun(editor, folder, running).Run(name);
+        if (result.outcome == FilterOutcome::Failed) {
+            layer.SetPicture(before);
+            RefreshIcon(editor);
+        }
     }
+    if (result.outcome == FilterOutcome::Failed)
+        editor.host.MessageBox(result.message, kMessageTitle, Buttons::Ok, MessageIcon::Warning);
     return result;
 }
 

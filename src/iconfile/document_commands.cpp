@@ -180,7 +180,7 @@ void OpenNamedFile(Editor& editor, const QString& named) {
 void CloseIcon(Editor& editor) {
     if (!IsOpen(editor)) return;
     IconDocument& doc = editor.CurrentIcon();
-    if (doc.mModified) {
+    if (doc.IsModified()) {
         const Answer answer = editor.host.MessageBox(
             FileTitle(doc.picIcon.Tag) + QStringLiteral(" 已经变化.\r\n您是否需要保存？"),
             QStringLiteral("保存"), Buttons::YesNoCancel, MessageIcon::Question);
@@ -191,13 +191,15 @@ void CloseIcon(Editor& editor) {
     editor.canvasVisible = false;
     doc.picIcon.Tag.clear();
     doc.visible = false;
-    // A closed document has nothing left to keep.
-    editor.SetModified(editor.mCurrIcon, false);
     doc.txtIcon = QString();
     RestackStrip(editor);
     doc.mOriginal = Picture();
     for (Surface& layer : editor.picLyr) layer.EmptyPicture();
     doc.mLayerStore = {};
+    doc.history->clear();
+    editor.views.Notify({ViewPart::History});
+    // A closed document has nothing left to keep.
+    editor.DocumentChanged(editor.mCurrIcon);
 }
 
 void RegisterFileCommands(CommandTable& table) {

@@ -1,5 +1,6 @@
 #include "iconfile/document_save.h"
 
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "document/icon_size.h"
 #include "editor/editor.h"
@@ -28,9 +29,16 @@ SaveResult WriteFile(Editor& editor, const QByteArray& bytes, const QString& pat
     return Written(editor, WriteWholeFile(path, bytes), path);
 }
 
+// The strip as the document's files hold it: its layers' picture, never the test picture.
+Surface SavedStrip(Editor& editor, int icon) {
+    Surface strip = editor.icons[icon].picIcon;
+    strip.SetPicture(DocumentPicture(editor, icon));
+    return strip;
+}
+
 // Writes the document's composed picture as a one-image icon file at `path`.
-SaveResult WriteIconFile(Editor& editor, const IconDocument& doc, const QString& path) {
-    const Surface& strip = doc.picIcon;
+SaveResult WriteIconFile(Editor& editor, int icon, const QString& path) {
+    const Surface strip = SavedStrip(editor, icon);
     if (!IsIconSize(strip.Width()) && !IsIconSize(strip.Height())) {
         editor.host.MessageBox(
             QStringLiteral("Pictavo仅仅能够保存 16x16, 32x32 或 48x48 格式的图标。"),
@@ -44,16 +52,21 @@ SaveResult WriteIconFile(Editor& editor, const IconDocument& doc, const QString&
     }
 }
 
+// The document's file now holds what it shows.
+void Saved(Editor& editor, int icon) {
+    MarkSaved(editor.icons[icon]);
+    editor.DocumentChanged(icon);
+}
+
 // Writes document `icon` as a file of `kind` at `path`; Unknown writes nothing.
 SaveResult WriteKind(Editor& editor, int icon, FileKind kind, const QString& path) {
-    const IconDocument& doc = editor.icons[icon];
     switch (kind) {
         case FileKind::Icon:
-            return WriteIconFile(editor, doc, path);
+            return WriteIconFile(editor, icon, path);
         case FileKind::Layered:
             return Written(editor, SaveLayered(editor, icon, path), path);
         case FileKind::Bitmap:
-            return WriteFile(editor, EncodeBmp(doc.picIcon.Snapshot()), path);
+            return WriteFile(editor, EncodeBmp(SavedStrip(editor, icon).Snapshot()), path);
         default:
             return SaveResult::Failed;
     }
@@ -84,7 +97,7 @@ SaveResult SaveIcon(Editor& editor, int icon) {
     if (kind != FileKind::Icon && kind != FileKind::Layered && kind != FileKind::Bitmap)
         return SaveIconAs(editor, icon);
     const SaveResult result = WriteKind(editor, icon, kind, path);
-    if (result == SaveResult::Saved) editor.SetModified(icon, false);
+    if (result == SaveResult::Saved) Saved(editor, icon);
     return result;
 }
 
@@ -107,7 +120,7 @@ SaveResult SaveIconAs(Editor& editor, int icon) {
     if (result != SaveResult::Saved || kind != FileKind::Icon) return result;
     doc.picIcon.Tag = path;
     doc.txtIcon = IconCaption(FileTitle(path), w, doc.picIcon.Height());
-    editor.SetModified(icon, false);
+    Saved(editor, icon);
     return result;
 }
 
@@ -117,9 +130,10 @@ SaveResult SaveAllAs(Editor& editor) {
                                                    NameSuffix::OfChosenType);
     if (!choice) return SaveResult::Cancelled;
     std::vector<IconImage> images;
-    for (const IconDocument& doc : editor.icons) {
+    for (int i = 0; i < int(editor.icons.size()); ++i) {
+        const IconDocument& doc = editor.icons[i];
         if (!doc.visible || doc.picIcon.Tag.isEmpty()) continue;
-        const Surface& strip = doc.picIcon;
+        const Surface strip = SavedStrip(editor, i);
         if (!IsIconSize(strip.Width())) {
             editor.host.MessageBox(
                 QStringLiteral("Pictavo仅仅能够编辑48x48, 32x32 16x16 格式的图标。"),

@@ -15,8 +15,10 @@ namespace pictavo {
 
 namespace {
 constexpr qsizetype kBmpSizeField = 2;
-// Ten parts fill the working layers; an eleventh ends the open, so no more are needed.
-constexpr qsizetype kMaxParts = Editor::kSlots + 1;
+// Five parts fill the layers and the next five are read and dropped (files of older versions
+// kept undo copies there); an eleventh ends the open, so no more are needed.
+constexpr qsizetype kKeptParts = 10;
+constexpr qsizetype kMaxParts = kKeptParts + 1;
 
 Picture LayerPicture(Editor& editor, int icon, int layer) {
     if (icon == editor.mCurrIcon) {
@@ -76,7 +78,7 @@ Result<void> OpenLayered(Editor& editor, const QString& path) {
     std::vector<Picture> pictures;
     try {
         const QList<QByteArray> parts = SplitLayered(*file);
-        if (parts.size() > Editor::kSlots)
+        if (parts.size() > kKeptParts)
             return Failure{FailureKind::Malformed, QStringLiteral("more than ten layers")};
         for (const QByteArray& part : parts) {
             // The layers are 32x32: only the top left of a larger picture is kept.
@@ -88,7 +90,9 @@ Result<void> OpenLayered(Editor& editor, const QString& path) {
         return Failure{FailureKind::TooLarge, QStringLiteral("not enough memory for the layers")};
     }
     CreateIconSlot(editor, 32);
-    for (int i = 0; i < int(pictures.size()); ++i) editor.picLyr[i].SetPicture(pictures[i]);
+    // Parts six to ten held the undo copies of older files: read, and dropped.
+    const int kept = std::min<int>(int(pictures.size()), Editor::kLayers);
+    for (int i = 0; i < kept; ++i) editor.picLyr[i].SetPicture(pictures[i]);
     RefreshIcon(editor);
     return {};
 }

@@ -132,7 +132,9 @@ void Reopen(Editor& editor, const RecoveryCopy& copy) {
     // A document without a path tag would not show in the strip.
     if (!copy.path.isEmpty()) doc.picIcon.Tag = copy.path;
     doc.txtIcon = IconCaption(copy.name, doc.picIcon.Width(), doc.picIcon.Height());
-    editor.SetModified(icon, true);
+    // No file holds what the copy held.
+    doc.history->resetClean();
+    editor.DocumentChanged(icon);
 }
 }  // namespace
 
@@ -172,7 +174,7 @@ QString RecoveryCopies::CopyPath(int icon) const {
 void RecoveryCopies::DocumentChanged(int icon) {
     if (mFolder.isEmpty()) return;
     const IconDocument& doc = mEditor.icons[icon];
-    if (doc.mModified && !doc.picIcon.Tag.isEmpty()) {
+    if (doc.IsModified() && !doc.picIcon.Tag.isEmpty()) {
         mChanged.insert(icon);
         const qint64 due = mLastWrite + kInterval - mEditor.host.Now();
         Wake(int(std::clamp<qint64>(due, 0, kInterval)));

@@ -1,25 +1,25 @@
 #include "imageops/flip_mirror.h"
 
-#include "document/canvas_view.h"
-#include "document/undo.h"
+#include "document/history.h"
+#include "document/icon_documents.h"
 #include "editor/editor.h"
 
 namespace pictavo {
 
 namespace {
-// Extents of opposite signs mirror, and equal magnitudes map every row or column onto exactly
-// one other, so no pixel is lost or doubled at the border.
-void FlipStrip(Editor& editor, void (*reverse)(Surface&)) {
-    editor.MarkModified();
-    Surface& strip = editor.CurrentIcon().picIcon;
-    strip.Commit();
-    TakeUndoSnapshot(editor);
-    reverse(strip);
-    strip.Commit();
-    RepaintCanvas(editor);
+// Every layer turns with the picture, so the flip stays through later compositing and saves.
+void FlipLayers(Editor& editor, void (*reverse)(Surface&)) {
+    HistoryStep step(editor);
+    for (Surface& layer : editor.picLyr) {
+        reverse(layer);
+        layer.Commit();
+    }
+    RefreshIcon(editor);
 }
 }  // namespace
 
+// Extents of opposite signs mirror, and equal magnitudes map every row or column onto exactly
+// one other, so no pixel is lost or doubled at the border.
 void IconFlip(Surface& surface) {
     const int w = surface.Width();
     const int h = surface.Height();
@@ -33,11 +33,11 @@ void IconMirror(Surface& surface) {
 }
 
 void FlipHorizontally(Editor& editor) {
-    FlipStrip(editor, IconMirror);
+    FlipLayers(editor, IconMirror);
 }
 
 void FlipVertically(Editor& editor) {
-    FlipStrip(editor, IconFlip);
+    FlipLayers(editor, IconFlip);
 }
 
 }  // namespace pictavo

@@ -10,9 +10,8 @@ void IconFlip(Surface& surface);
 // Reverses the order of the surface's columns, in place: column x takes column W - 1 - x.
 void IconMirror(Surface& surface);
 
-// "水平翻转" and "垂直翻转": flip the current document's strip picture, not its layers, so
-// Save writes the flipped picture and the next compositing shows the layers unflipped again.
-// Both take the undo snapshot of the current layer and mark the document modified.
+// "水平翻转" and "垂直翻转": flip all five layers of the current document, and the composed
+// picture with them, as one history step.
 void FlipHorizontally(Editor& editor);
 void FlipVertically(Editor& editor);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/canvas_view.h"
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "imageops/flip_mirror.h"
@@ -23,9 +24,9 @@ int FittingAppIconSize(int w, int h) {
 }  // namespace
 
 void ClearImage(Editor& editor) {
-    editor.MarkModified();
+    HistoryStep step(editor);
     editor.CurrentIcon().picIcon.EmptyPicture();
-    for (int slot = 0; slot < Editor::kSlots; ++slot) {
+    for (int slot = 0; slot < Editor::kLayers; ++slot) {
         editor.CurrentIcon().mLayerStore[slot] = Picture();
         editor.picLyr[slot].EmptyPicture();
     }
@@ -38,12 +39,12 @@ void ClearImage(Editor& editor) {
 
 void CopyToNew(Editor& editor) {
     const int source = editor.mCurrIcon;
-    editor.icons[source].picIcon.Commit();
+    const Picture picture = DocumentPicture(editor, source);
     // Stores the source's working layers, committed and sized, before it empties them.
     const int copy = CreateIconSlot(editor, editor.icons[source].picIcon.Width());
     const Surface& from = editor.icons[source].picIcon;
     IconDocument& doc = editor.icons[copy];
-    doc.picIcon.PaintPicture(from.GetPicture(), 0, 0);
+    doc.picIcon.PaintPicture(picture, 0, 0);
     doc.picIcon.Commit();
     editor.CurrentLayer().SetPicture(doc.picIcon.GetPicture());
     doc.txtIcon = IconCaption(ShortName(QStringLiteral("Copy of ") + FileTitle(from.Tag).toLower()),
@@ -52,10 +53,10 @@ void CopyToNew(Editor& editor) {
 }
 
 void ShowOriginal(Editor& editor) {
+    HistoryStep step(editor);
     for (int l = 0; l < Editor::kLayers; ++l) editor.picLyr[l].EmptyPicture();
     editor.picLyr[0].SetPicture(editor.CurrentIcon().mOriginal);
     RefreshIcon(editor);
-    editor.SetModified(editor.mCurrIcon, false);
 }
 
 void ShowTestIcon(Editor& editor) {
@@ -63,6 +64,7 @@ void ShowTestIcon(Editor& editor) {
     const int size = FittingAppIconSize(strip.Width(), strip.Height());
     strip.SetPicture(Picture::FromImage(AppIconImage(size)));
     strip.Commit();
+    editor.CurrentIcon().testView = true;
     RepaintCanvas(editor);
 }
 

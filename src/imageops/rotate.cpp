@@ -5,8 +5,8 @@
 
 #include <QLocale>
 
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "editor/editor.h"
 
 namespace pictavo {
@@ -17,6 +17,29 @@ constexpr double kPi = 3.14159265358979;
 // Whole numbers are rounded to the nearest, halves to even (the default rounding mode).
 int Round(double value) {
     return int(std::nearbyint(value));
+}
+
+// Turns the layer clockwise on the screen by a multiple of 90 degrees, exactly: (x, y) goes to
+// (w - 1 - y, x) for each quarter. A layer that is not square keeps only what lands inside it.
+void TurnQuarters(Surface& layer, int quarters) {
+    const Picture source = layer.Snapshot();
+    const int w = source.Width();
+    const int h = source.Height();
+    layer.EmptyPicture();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int tx = x;
+            int ty = y;
+            int side = h;  // the height of the picture as turned so far
+            for (int q = 0; q < quarters; ++q) {
+                const int turnedX = side - 1 - ty;
+                ty = tx;
+                tx = turnedX;
+                side = side == h ? w : h;
+            }
+            if (layer.Contains(tx, ty)) layer.Put(tx, ty, source.Pixel(x, y));
+        }
+    layer.Refresh();
 }
 
 void CopySample(const Surface& source, Surface& destination, int sx, int sy, int dx, int dy) {
@@ -79,9 +102,12 @@ void RotateImage(Editor& editor) {
         QStringLiteral("Enter degree, 0 - 360"), QStringLiteral("Rotate Image"));
     const std::optional<int> degrees = answer ? RotationDegrees(*answer) : std::nullopt;
     if (!degrees) return;
-    TakeUndoSnapshot(editor);
-    editor.MarkModified();
+    HistoryStep step(editor);
     Surface& layer = editor.CurrentLayer();
+    if (*degrees % 90 == 0) {
+        TurnQuarters(layer, *degrees / 90 % 4);
+        return RefreshIcon(editor);
+    }
     const Picture before = layer.GetPicture();
     editor.picTemp.SetSize(before.Width(), before.Height());
     editor.picTemp.SetPicture(before);

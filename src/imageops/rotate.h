@@ -27,9 +27,10 @@ void RotatePicture(const Surface& source, Surface& destination, float angle, boo
 std::optional<int> RotationDegrees(const QString& answer);
 
 // "旋转图像": asks for the degrees and turns the current layer clockwise by them, then
-// recomposes. An answer that is no rotation changes nothing, not even the undo copy. Pending
-// events run during the rotation with user input held back (Host::ProcessEvents), so no
-// command can start in the middle of it. The document is marked modified.
+// recomposes, as one history step. Quarter turns move every pixel exactly; other angles sample
+// with RotatePicture. An answer that is no rotation changes nothing. Pending events run during
+// the sampled rotation with user input held back (Host::ProcessEvents), so no command can
+// start in the middle of it.
 void RotateImage(Editor& editor);
 
 }  // namespace pictavo

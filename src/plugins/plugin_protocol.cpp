@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "document/canvas_view.h"
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "editor/editor.h"
 #include "picture/app_folder.h"
 #include "picture/bmp_codec.h"
@@ -28,11 +28,7 @@ void Handshake(Editor& editor, WinConnect& wc, QStringView address) {
     // Without a shown document the strip may still hold one just closed and discarded: the
     // plug-in learns nothing of it.
     bool saved = false;
-    if (DocumentShown(editor)) {
-        Surface& icon = editor.CurrentIcon().picIcon;
-        icon.Commit();
-        saved = WriteExchange(icon.GetPicture());
-    }
+    if (DocumentShown(editor)) saved = WriteExchange(DocumentPicture(editor, editor.mCurrIcon));
     const std::optional<qint32> peer = ParseAddress(address);
     if (!peer) return;
     wc.mHwnd = *peer;
@@ -44,11 +40,8 @@ void SendAllDocuments(Editor& editor, WinConnect& wc) {
     // The pictures as they are now: the plug-in may add or change documents while it handles
     // each send below, and the loop goes on over these.
     std::vector<Picture> pictures;
-    for (IconDocument& doc : editor.icons) {
-        if (doc.picIcon.Tag.isEmpty()) continue;
-        doc.picIcon.Commit();
-        pictures.push_back(doc.picIcon.GetPicture());
-    }
+    for (int i = 0; i < int(editor.icons.size()); ++i)
+        if (!editor.icons[i].picIcon.Tag.isEmpty()) pictures.push_back(DocumentPicture(editor, i));
     int n = 0;
     for (const Picture& picture : pictures) {
         if (!WriteExchange(picture)) return;
@@ -66,7 +59,6 @@ void SendAllDocuments(Editor& editor, WinConnect& wc) {
 void PutExchangePicture(Editor& editor) {
     Surface& icon = editor.CurrentIcon().picIcon;
     icon.Commit();
-    TakeUndoSnapshot(editor);
     const Result<Picture> picture = ReadPictureFile(ExchangePath());
     if (!picture || picture->IsEmpty()) return;
     icon.SetPicture(*picture);
@@ -79,16 +71,19 @@ void PutExchangePicture(Editor& editor) {
     RepaintCanvas(editor);
 }
 
+// The new document's history starts with the plug-in's picture, which no file holds yet: it
+// counts as modified until saved.
 void NewDocument(Editor& editor, int size) {
     CreateIconSlot(editor, size);
-    editor.MarkModified();
     PutExchangePicture(editor);
+    editor.CurrentIcon().history->resetClean();
+    editor.DocumentChanged(editor.mCurrIcon);
 }
 
 void IntoCurrentDocument(Editor& editor) {
     // A closed document is nowhere to be seen or saved: the picture would be lost unseen.
     if (!DocumentShown(editor)) return;
-    editor.MarkModified();
+    HistoryStep step(editor);
     PutExchangePicture(editor);
 }
 }  // namespace

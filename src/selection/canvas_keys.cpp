@@ -6,8 +6,8 @@
 #include <QPoint>
 
 #include "colour/colour_state.h"
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "editor/editor.h"
 #include "selection/framed_pixels.h"
 
@@ -55,8 +55,7 @@ void ShiftLayer(Editor& editor, int dx, int dy) {
     // What stays on the layer: all of it but the row or column that leaves it.
     const QRect kept(std::max(-dx, 0), std::max(-dy, 0), icon.Width() - std::abs(dx),
                      icon.Height() - std::abs(dy));
-    editor.MarkModified();
-    TakeUndoSnapshot(editor);
+    HistoryStep step(editor);
     Surface& layer = editor.CurrentLayer();
     CopyIntoScratch(editor, layer.GetPicture(), kept);
     layer.EmptyPicture();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "editor/editor.h"
 #include "selection/framed_pixels.h"
 #include "selection/selection_frame.h"
@@ -11,12 +11,6 @@
 namespace pictavo {
 
 namespace {
-// Commits the icon and saves the current layer for Undo, as every edit does before it starts.
-void BeginEdit(Editor& editor) {
-    editor.CurrentIcon().picIcon.Commit();
-    TakeUndoSnapshot(editor);
-}
-
 void CopyFramedLayer(Editor& editor) {
     Surface& layer = editor.CurrentLayer();
     layer.Commit();
@@ -45,22 +39,20 @@ void CopySelection(Editor& editor) {
 
 void DeleteSelection(Editor& editor) {
     if (!editor.SelectionVisible()) return;
-    editor.MarkModified();
-    BeginEdit(editor);
+    HistoryStep step(editor);
     EmptyArea(editor.CurrentLayer(), FramedArea(editor, editor.shpSel));
     RefreshIcon(editor);
 }
 
 void CutSelection(Editor& editor) {
     if (!editor.SelectionVisible()) return;
-    BeginEdit(editor);
+    HistoryStep step(editor);
     CopyFramedLayer(editor);
     DeleteSelection(editor);
 }
 
 void PasteClipboard(Editor& editor) {
-    editor.MarkModified();
-    BeginEdit(editor);
+    HistoryStep step(editor);
     const Picture pasted = Picture::FromImage(editor.host.ClipboardImage());
     if (pasted.IsEmpty()) return;
     Surface& scratch = editor.picTemp;

@@ -1,7 +1,7 @@
 #include "shell/commands.h"
 
 #include "brushes/brush_program.h"
-#include "document/undo.h"
+#include "document/history.h"
 #include "editor/editor.h"
 #include "filter/filter_runner.h"
 #include "iconfile/document_commands.h"

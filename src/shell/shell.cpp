@@ -5,6 +5,7 @@
 
 #include "colour/colour_state.h"
 #include "document/canvas_view.h"
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "filter/filter_menu.h"
@@ -45,7 +46,7 @@ void SetUpFirstDocument(Editor& editor) {
 bool OnlyUntouchedStartDocument(const Editor& editor) {
     if (editor.icons.size() != 1) return false;
     const IconDocument& doc = editor.icons[0];
-    return doc.picIcon.Tag == kStartTag && doc.visible && !doc.mModified;
+    return doc.picIcon.Tag == kStartTag && doc.visible && !doc.IsModified();
 }
 
 // Closes document 0 and comes back to the current one.
@@ -92,7 +93,7 @@ bool CloseRequest(Editor& editor) {
     static_cast<void>(SavePreferences(editor));
     for (int i = 0; i < int(editor.icons.size()); ++i) {
         const IconDocument& doc = editor.icons[i];
-        if (doc.picIcon.Tag.isEmpty() || !doc.mModified) continue;
+        if (doc.picIcon.Tag.isEmpty() || !doc.IsModified()) continue;
         const Answer answer = editor.host.MessageBox(
             FileTitle(doc.picIcon.Tag) + QStringLiteral(" 已经改变\r\n您是否需要保存？"),
             QStringLiteral("保存"), Buttons::YesNoCancel, MessageIcon::Question);
@@ -112,7 +113,9 @@ void OnMenuOpen(Editor& editor, const QString& menu) {
     if (menu == QLatin1String("mnuFile")) {
         enable({"mnuFileClose", "mnuFileSave", "mnuFileSaveAs", "mnuFileSaveAllAs"}, shown);
     } else if (menu == QLatin1String("mnuEdit")) {
-        enable({"mnuEditUndo", "mnuEditSelAll", "mnuEditPaste"}, shown);
+        enable({"mnuEditSelAll", "mnuEditPaste"}, shown);
+        editor.menus.SetEnabled(QStringLiteral("mnuEditUndo"), CanUndo(editor));
+        editor.menus.SetEnabled(QStringLiteral("mnuEditRedo"), CanRedo(editor));
         enable({"mnuEditCut", "mnuEditCopy", "mnuEditDelete"}, editor.SelectionVisible());
     } else if (menu == QLatin1String("mnuView")) {
         enable({"mnuViewZoom", "mnuViewGrid"}, shown);
@@ -136,6 +139,7 @@ void EnableMenuItems(Editor& editor) {
 
 void FollowEnabling(Editor& editor, ViewChange change) {
     if (change.part == ViewPart::Canvas) return EnableMenuItems(editor);
+    if (change.part == ViewPart::History) return OnMenuOpen(editor, QStringLiteral("mnuEdit"));
     if (change.part != ViewPart::Selection) return;
     // The frame moves on every pointer move of a drag; only its showing or hiding matters.
     const MenuItem* cut = editor.menus.Find(QStringLiteral("mnuEditCut"));

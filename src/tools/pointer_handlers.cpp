@@ -1,8 +1,8 @@
 #include "tools/pointer_handlers.h"
 
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "document/icon_size.h"
-#include "document/undo.h"
 #include "editor/editor.h"
 #include "tools/canvas_cells.h"
 
@@ -19,7 +19,8 @@ bool IsColourButton(int button) {
 void ShowPointerInTitle(Editor& editor, int x, int y) {
     const IconDocument& doc = editor.CurrentIcon();
     const int z = editor.mZoom;
-    editor.title = FileTitle(doc.picIcon.Tag) + (doc.mModified ? QStringLiteral(" *") : QString()) +
+    editor.title = FileTitle(doc.picIcon.Tag) +
+                   (doc.IsModified() ? QStringLiteral(" *") : QString()) +
                    QStringLiteral(" - Pictavo [") + QString::number(FloorDiv(x, z)) +
                    QStringLiteral(", ") + QString::number(FloorDiv(y, z)) + QStringLiteral("]");
 }
@@ -44,7 +45,6 @@ void EndDrag(Editor& editor) {
     RefreshIcon(editor);
     editor.mX1 = -1;
     editor.mY1 = -1;
-    editor.MarkModified();
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void CanvasMouseDown(Editor& editor, int button, int shift, int x, int y) {
     }
     if (!IsColourButton(button)) return;
     doc.picIcon.Commit();
-    TakeUndoSnapshot(editor);
+    BeginStroke(editor);
     const int z = editor.mZoom;
     editor.mButtonSlot = button;
     editor.mX1 = CellOrigin(x, z);
@@ -81,8 +81,10 @@ void CanvasMouseUp(Editor& editor, int button, int, int x, int y) {
     // meanwhile neither draws nor ends it.
     if (!IsColourButton(button)) return;
     const auto release = editor.tools.Of(editor.mToolType).release;
-    if (release && !release(editor, button, x, y)) return;
-    EndDrag(editor);
+    if (!release || release(editor, button, x, y)) EndDrag(editor);
+    // Whatever the release drew, the stroke is one step; a tool that keeps its drag keeps no
+    // step open.
+    EndStroke(editor);
 }
 
 void CanvasKeyDown(Editor& editor, int keyCode, int shift) {

@@ -6,8 +6,8 @@
 #include <QFontDatabase>
 #include <QSet>
 
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "editor/editor.h"
 
 namespace pictavo {
@@ -84,11 +84,8 @@ void DrawTextPreview(Surface& picTemp, Colour leftColour, int x, int y, const QS
 
 void SetFont(Editor& editor, int x, int y, const QString& font, int size, const QString& text) {
     if (font.isEmpty()) return;
-    editor.CurrentIcon().picIcon.Commit();
-    TakeUndoSnapshot(editor);
+    HistoryStep step(editor);
     PrintTextLines(editor.CurrentLayer(), x, y, font, size, editor.mColor[1], text);
-    // Printing changes the layer's pixels like any drawing tool, so the save prompt guards it.
-    editor.MarkModified();
     RefreshIcon(editor);
 }
 
@@ -97,7 +94,7 @@ TextForm::TextForm(Editor& editor) : fonts(InstalledFonts()), mEditor(editor) {
     ChooseX(positions.first());
     ChooseY(positions.first());
     ChooseSize(sizes.first());
-    picTemp.SetPicture(editor.CurrentIcon().picIcon.GetPicture());
+    picTemp.SetPicture(DocumentPicture(editor, editor.mCurrIcon));
 }
 
 bool TextForm::ChooseFont(const QString& name) {

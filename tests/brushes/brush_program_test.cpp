@@ -34,7 +34,7 @@ TEST_F(BrushProgram, PenDotPaintsUnderEachMoveInTheButtonsColourLeavingGaps) {
     Move(6, 2, 2);
     Release(6, 2, 2);
     EXPECT_EQ(LayerPixels(kWhite), (PixelSet{{2, 2}, {3, 2}, {6, 2}}));
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
 }
 
 TEST_F(BrushProgram, PenLineFromThePressPointLeavesAFan) {

@@ -21,12 +21,12 @@ TEST_F(Documents, StartsWithOneUntitled32x32DocumentAt1000Percent) {
     EXPECT_EQ(e.icons[0].iconPos, QPoint(12, 0));
     EXPECT_EQ(e.icons[0].labelPos, QPoint(6, 36));
     EXPECT_EQ(e.picEdit.Width(), 320);
-    EXPECT_EQ(e.picLyr[9].Width(), 32);
+    EXPECT_EQ(e.picLyr[4].Width(), 32);
     EXPECT_TRUE(e.menus.IsChecked("mnuViewZoomSize(10)"));
     EXPECT_EQ(e.title, "无标题 - Pictavo");
     EXPECT_EQ(e.mColor[1], kBlack);
     EXPECT_EQ(e.mColor[2], kWhite);
-    EXPECT_FALSE(e.icons[0].mModified);
+    EXPECT_FALSE(e.icons[0].IsModified());
 }
 
 TEST_F(Documents, CompositingLetsTransparentPixelsOfUpperLayersThrough) {
@@ -77,23 +77,19 @@ TEST_F(Documents, NewDocumentIsCurrentWithEveryWorkingLayerSizedAndEmpty) {
     EXPECT_EQ(e.picEdit.Width(), 480);
 }
 
-TEST_F(Documents, SwitchingKeepsEachDocumentsLayersAndUndoCopies) {
+TEST_F(Documents, SwitchingKeepsEachDocumentsLayers) {
     Editor& e = editor;
     e.picLyr[0].SetPixel(1, 1, kRed);
-    e.picLyr[6].SetPixel(2, 2, kRed);
     CreateIconSlot(e, 16);
     e.picLyr[4].SetPixel(3, 3, kBlue);
-    e.picLyr[9].SetPixel(4, 4, kBlue);
     for (int round = 0; round < 2; ++round) {
         SelectIcon(e, 0);
         EXPECT_EQ(e.picLyr[0].Width(), 32);
         EXPECT_EQ(e.picLyr[0].GetPixel(1, 1), kRed);
-        EXPECT_EQ(e.picLyr[6].GetPixel(2, 2), kRed);
         EXPECT_EQ(e.picLyr[4].GetPixel(3, 3), kTransparent);
         SelectIcon(e, 1);
         EXPECT_EQ(e.picLyr[0].Width(), 16);
         EXPECT_EQ(e.picLyr[4].GetPixel(3, 3), kBlue);
-        EXPECT_EQ(e.picLyr[9].GetPixel(4, 4), kBlue);
         EXPECT_EQ(e.picLyr[0].GetPixel(1, 1), kTransparent);
     }
     EXPECT_EQ(e.mLayer, 0);

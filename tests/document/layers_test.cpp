@@ -23,7 +23,7 @@ protected:
     Colour Icon(int x, int y) const {
         return Colour(editor.icons[editor.mCurrIcon].picIcon.GetPixel(x, y));
     }
-    bool Modified() const { return editor.icons[0].mModified; }
+    bool Modified() const { return editor.icons[0].IsModified(); }
     void Run(LayerCommand command) { RunLayerCommand(editor, command); }
 };
 }  // namespace
@@ -89,12 +89,10 @@ TEST_F(Layers, FlattenTakesHiddenLayersAndLeavesCanvasUntilNextRefresh) {
     EXPECT_EQ(editor.picEdit.GetPixel(25, 25), kBlue);
 }
 
-TEST_F(Layers, MovingOntoHiddenSlotHidesContentWhileVisibilityAndUndoCopiesStay) {
+TEST_F(Layers, MovingOntoHiddenSlotHidesContentWhileVisibilityStays) {
     editor.picLyr[1].SetPixel(0, 0, kGreen);
     editor.layerVisibility[1] = LayerVisibility::Invisible;
     editor.picLyr[2].SetPixel(3, 3, kRed);
-    editor.picLyr[6].SetPixel(5, 5, kBlue);
-    editor.picLyr[6].Commit();
     editor.mLayer = 2;
     Run(LayerCommand::MoveUp);
     EXPECT_EQ(editor.mLayer, 1);
@@ -102,7 +100,6 @@ TEST_F(Layers, MovingOntoHiddenSlotHidesContentWhileVisibilityAndUndoCopiesStay)
     EXPECT_EQ(Layer(2, 0, 0), kGreen);
     EXPECT_EQ(editor.layerVisibility[1], LayerVisibility::Invisible);
     EXPECT_EQ(editor.layerVisibility[2], LayerVisibility::Visible);
-    EXPECT_EQ(Layer(6, 5, 5), kBlue);
     EXPECT_EQ(Icon(3, 3), kTransparent);
     EXPECT_EQ(Icon(0, 0), kGreen);
     EXPECT_TRUE(Modified());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "editor/scripted_host.h"
@@ -63,7 +64,7 @@ TEST_F(FilterRunnerTest, FilesThatAreNotFiltersDoNothing) {
         EXPECT_EQ(Run(QString::fromLatin1(name)).outcome, FilterOutcome::NotAFilter);
         EXPECT_EQ(At(5, 5), kOlive);
     }
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
     EXPECT_TRUE(host.prompts.empty());
 }
 
@@ -82,14 +83,16 @@ TEST_P(InvertAtEverySize, InvertsTheLayerFromLayersUpToTheCurrentOne) {
     EXPECT_EQ(At(size - 1, size - 1), Rgb(0x66, 0x99, 0xCC));
     EXPECT_EQ(At(1, 0), kTransparent);
     EXPECT_EQ(editor.CurrentIcon().picIcon.GetPixel(0, 1), Rgb(10, 20, 30));  // refreshed
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
-    EXPECT_EQ(editor.picLyr[5].GetPicture().Pixel(0, 0), kOlive);  // the undo copy
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
+    EXPECT_EQ(editor.CurrentIcon().history->count(), 1);
     ASSERT_EQ(host.PromptsOf("progress").size(), 1u);
     EXPECT_EQ(host.PromptsOf("progress")[0].title, "Applying Filter...");
     EXPECT_EQ(host.progressMaximum, size - 1);
     EXPECT_EQ(int(host.progressValues.size()), size);
     EXPECT_EQ(host.progressValues.back(), size - 1);
     EXPECT_FALSE(host.progressVisible);
+    Undo(editor);
+    EXPECT_EQ(At(0, 0), kOlive);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InvertAtEverySize, testing::Values(16, 32, 48));
@@ -223,19 +226,17 @@ TEST_F(FilterRunnerTest, UserInputAsksWithItsPrompt) {
     EXPECT_EQ(At(0, 0), Rgb(12, 0, 0));
 }
 
-TEST_F(FilterRunnerTest, CancelledPromptChangesNoPixelButRefreshesTheUndoCopy) {
+TEST_F(FilterRunnerTest, CancelledPromptChangesNoPixelAndAddsNoStep) {
     Write("ask", {"filter", "#*", "user_input Amount?", "red=ui"});
     Start();
-    editor.picLyr[5].SetPicture(Picture());       // an older undo copy: empty
     host.inputs.push_back(std::nullopt);          // cancelled
     host.inputs.push_back(QStringLiteral("  "));  // blank
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(Run(QStringLiteral("ask")).outcome, FilterOutcome::Cancelled);
         EXPECT_EQ(At(4, 4), kOlive);
-        EXPECT_EQ(editor.picLyr[5].GetPicture().Pixel(4, 4), kOlive);
         EXPECT_TRUE(host.PromptsOf("progress").empty());
-        EXPECT_FALSE(editor.CurrentIcon().mModified);
-        editor.picLyr[5].SetPicture(Picture());
+        EXPECT_FALSE(editor.CurrentIcon().IsModified());
+        EXPECT_EQ(editor.CurrentIcon().history->count(), 0);
     }
 }
 
@@ -243,7 +244,6 @@ TEST_F(FilterRunnerTest, FailingExpressionRestoresTheLayerAndSaysWhere) {
     Write("broken", {"filter", "#*", "green=7", "", "red=255/(x-3)"});
     Start();
     Layer().SetPixel(0, 0, kWhite);
-    editor.picLyr[5].SetPicture(Picture());
     const FilterResult result = Run(QStringLiteral("broken"));
     EXPECT_EQ(result.outcome, FilterOutcome::Failed);
     const QString expected = QStringLiteral(
@@ -253,9 +253,9 @@ TEST_F(FilterRunnerTest, FailingExpressionRestoresTheLayerAndSaysWhere) {
     EXPECT_EQ(host.PromptsOf("message")[0].text, expected);
     EXPECT_EQ(At(0, 0), kWhite);
     EXPECT_EQ(At(1, 0), kOlive);
-    EXPECT_EQ(editor.picLyr[5].GetPicture().Pixel(1, 0), kOlive);
+    EXPECT_EQ(editor.CurrentIcon().history->count(), 0);
     EXPECT_EQ(editor.CurrentIcon().picIcon.GetPixel(1, 0), kOlive);
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
     EXPECT_FALSE(host.progressVisible);
 }
 
@@ -286,7 +286,7 @@ TEST_F(FilterRunnerTest, BadFilesEndTheCommandWithAMessage) {
     EXPECT_EQ(Run(QStringLiteral("huge")).outcome, FilterOutcome::Failed);
     EXPECT_EQ(host.PromptsOf("message").size(), 5u);
     EXPECT_EQ(At(0, 0), kOlive);
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
 }
 
 TEST_F(FilterRunnerTest, ChainsRunFirstAndNeverRestartARunningFilter) {
@@ -309,7 +309,7 @@ TEST_F(FilterRunnerTest, FailureInAChainRestoresTheLayerFromBeforeTheCommand) {
     EXPECT_EQ(result.outcome, FilterOutcome::Failed);
     EXPECT_TRUE(result.message.startsWith(QStringLiteral("Filter \"broken\" stopped at pixel")));
     EXPECT_EQ(At(0, 0), kOlive);
-    EXPECT_EQ(editor.picLyr[5].GetPicture().Pixel(0, 0), kOlive);
+    EXPECT_EQ(editor.CurrentIcon().history->count(), 0);
 }
 
 TEST_F(FilterRunnerTest, MenuListsTheFolderAndRunsItsItems) {

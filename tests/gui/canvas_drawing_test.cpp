@@ -31,7 +31,7 @@ TEST_F(CanvasWidgetDrawing, LineDraggedWithTheMouseIsSavedInTheLayer) {
     for (int x = 0; x < 32; ++x)
         EXPECT_EQ(saved.Pixel(x, 5), x >= 2 && x <= 12 ? kBlack : kTransparent) << x;
     EXPECT_EQ(saved.Pixel(7, 4), kTransparent);
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("untitled - Pictavo [12, 5]"));
     QTest::mouseMove(canvas, at(3, 7));  // the title shows the mark from the next move on
     EXPECT_EQ(window->windowTitle(), QStringLiteral("untitled * - Pictavo [3, 7]"));

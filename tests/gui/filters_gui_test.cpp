@@ -37,6 +37,6 @@ TEST(FiltersGui, MenuItemRunsTheFilterOnTheCurrentLayer) {
     item->trigger();
     EXPECT_EQ(window.editor().picLyr[0].GetPixel(2, 2), Rgb(255, 0, 0));
     EXPECT_EQ(window.editor().CurrentIcon().picIcon.GetPixel(2, 2), Rgb(255, 0, 0));
-    EXPECT_TRUE(window.editor().CurrentIcon().mModified);
+    EXPECT_TRUE(window.editor().CurrentIcon().IsModified());
     qunsetenv("PICTAVO_HOME");
 }

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(ImageMenu, ClickOnFlipHorizontallyMirrorsTheShownStripPicture) {
+TEST_F(ImageMenu, ClickOnFlipHorizontallyMirrorsTheLayersAndTheShownStripPicture) {
     Editor& e = window->editor();
     e.picLyr[0].SetPixel(1, 2, kBlack);
     RefreshIcon(e);
@@ -44,8 +44,9 @@ TEST_F(ImageMenu, ClickOnFlipHorizontallyMirrorsTheShownStripPicture) {
     ClickMenuItem("mnuImage", "mnuImageFlipHo");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(30, 2) == kBlack; }));
     EXPECT_EQ(Shown(1, 2), kTransparent);
-    EXPECT_EQ(e.picLyr[0].GetPixel(1, 2), kBlack);
-    EXPECT_TRUE(e.CurrentIcon().mModified);
+    EXPECT_EQ(e.picLyr[0].GetPixel(1, 2), kTransparent);
+    EXPECT_EQ(e.picLyr[0].GetPixel(30, 2), kBlack);
+    EXPECT_TRUE(e.CurrentIcon().IsModified());
 }
 
 TEST_F(ImageMenu, ClickOnTestIconShowsTheApplicationIcon) {
@@ -68,11 +69,11 @@ TEST_F(ImageMenu, RotateAsksForTheDegreesAndTurnsTheLayer) {
         box->accept();
     });
     ClickMenuItem("mnuImage", "mnuImageRotate");
-    // Clockwise by 90 on 32x32: (sx, sy) lands at (30 - sy, sx).
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e.picLyr[0].GetPixel(26, 16) == kBlack; }));
+    // Clockwise by 90 on 32x32: (sx, sy) lands at (31 - sy, sx).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.picLyr[0].GetPixel(27, 16) == kBlack; }));
     EXPECT_EQ(e.picLyr[0].GetPixel(16, 4), kTransparent);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(26, 16) == kBlack; }));
-    EXPECT_TRUE(e.CurrentIcon().mModified);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(27, 16) == kBlack; }));
+    EXPECT_TRUE(e.CurrentIcon().IsModified());
 }
 
 }  // namespace

@@ -60,13 +60,13 @@ TEST_F(MenuState, ShortcutsOfDisabledItemsDoNothing) {
     e.host.SetClipboardImage(Surface(4, 4, kBlack).Image());
     const int zoom = e.mZoom;
     const bool grid = e.mGrid;
-    const bool modified = e.CurrentIcon().mModified;
+    const bool modified = e.CurrentIcon().IsModified();
     for (const char* keys : {"F5", "F6", "F8", "Ctrl+G", "Ctrl+Z", "Ctrl+A", "Ctrl+V"})
         Press(QKeySequence(QString::fromLatin1(keys)));
     EXPECT_EQ(e.mZoom, zoom);
     EXPECT_EQ(e.mGrid, grid);
     EXPECT_FALSE(e.SelectionVisible());
-    EXPECT_EQ(e.CurrentIcon().mModified, modified);
+    EXPECT_EQ(e.CurrentIcon().IsModified(), modified);
     EXPECT_EQ(e.CurrentLayer().GetPixel(0, 0), kTransparent);
 
     Press(QKeySequence(QStringLiteral("Ctrl+N")));  // a document shows again

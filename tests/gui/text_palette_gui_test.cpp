@@ -85,7 +85,7 @@ TEST_F(TextPaletteGui, TextDialogPrintsThroughSetFontAndKeepsTheTool) {
     });
     QTest::mouseClick(Find<QToolButton>(QStringLiteral("tbTools(2)")), Qt::LeftButton);
     EXPECT_GT(Count(e.picLyr[0], kBlack), 20);
-    EXPECT_TRUE(e.CurrentIcon().mModified);
+    EXPECT_TRUE(e.CurrentIcon().IsModified());
     EXPECT_EQ(e.mToolType, kToolPen);
     EXPECT_FALSE(Find<QToolButton>(QStringLiteral("tbTools(2)"))->isChecked());
 }
@@ -99,7 +99,7 @@ TEST_F(TextPaletteGui, ClosingTheTextDialogByItsFrameDiscardsTheText) {
     });
     QTest::mouseClick(Find<QToolButton>(QStringLiteral("tbTools(2)")), Qt::LeftButton);
     EXPECT_EQ(Count(e.picLyr[0], kBlack), 0);
-    EXPECT_FALSE(e.CurrentIcon().mModified);
+    EXPECT_FALSE(e.CurrentIcon().IsModified());
 }
 
 TEST_F(TextPaletteGui, PaletteDialogShowsTheCollectedColoursAndPreviewsAPick) {

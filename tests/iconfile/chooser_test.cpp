@@ -74,7 +74,7 @@ TEST_F(Chooser, PathsCountLoadedImagesNotImageNumbers) {
 
 TEST_F(Chooser, SaveAsksForANameAndLeavesTheFileUnchanged) {
     OpenWith({0, 1, 2});
-    editor.MarkModified();
+    MarkModified(editor);
     // "Three.ico3" is no kind the editor writes: Save asks, and the name gets ".ico".
     ChooseFile(mPath + "3");
     editor.RunCommand("mnuFileSave");

@@ -96,10 +96,10 @@ TEST_F(Documents, OpenOneImageIconAndSaveItBackUnchanged) {
         EXPECT_EQ(RecentFiles(e).last(), path);
 
         WriteBytes(path, "a longer stale file " + QByteArray(9000, 'x'));
-        e.MarkModified();
+        MarkModified(e);
         e.RunCommand("mnuFileSave");
         EXPECT_EQ(ReadBytes(path), original);
-        EXPECT_FALSE(Current().mModified);
+        EXPECT_FALSE(Current().IsModified());
     }
     EXPECT_TRUE(host.PromptsOf("save").empty());
 }
@@ -176,11 +176,11 @@ TEST_F(Documents, CapitalExtensionStillSavesAnIconInPlace) {
     Open(path);
     EXPECT_EQ(Current().txtIcon, "face\r\n32x32");
     WriteBytes(path, "stale");
-    editor.MarkModified();
+    MarkModified(editor);
     editor.RunCommand("mnuFileSave");
     EXPECT_TRUE(host.PromptsOf("save").empty());
     EXPECT_EQ(ReadBytes(path), EncodeIcon(IconSurface(32)));
-    EXPECT_FALSE(Current().mModified);
+    EXPECT_FALSE(Current().IsModified());
     const QString longer = WriteIcon("AVeryLongName.ico", 16);
     Open(longer);
     EXPECT_EQ(Current().txtIcon, "averylo...\r\n16x16");
@@ -194,15 +194,15 @@ TEST_F(Documents, SaveAsIconNamesTheDocumentAndBitmapLeavesItAlone) {
     e.RunCommand("mnuFileSave");
     EXPECT_EQ(Current().picIcon.Tag, Path("Mine.ico"));
     EXPECT_EQ(Current().txtIcon, "Mine\r\n16x16");
-    EXPECT_FALSE(Current().mModified);
+    EXPECT_FALSE(Current().IsModified());
     EXPECT_EQ(ReadBytes(Path("Mine.ico")), EncodeIcon(Current().picIcon));
 
-    e.MarkModified();
+    MarkModified(e);
     ChooseFile(Path("copy.bmp"), 2);
     e.RunCommand("mnuFileSaveAs");
     EXPECT_EQ(Current().picIcon.Tag, Path("Mine.ico"));
     EXPECT_EQ(Current().txtIcon, "Mine\r\n16x16");
-    EXPECT_TRUE(Current().mModified);
+    EXPECT_TRUE(Current().IsModified());
     Surface bmp(16, 16);
     bmp.SetPicture(ReadPictureFile(Path("copy.bmp")).ValueOr({}));
     EXPECT_TRUE(SameImage(bmp, Current().picIcon));
@@ -360,7 +360,7 @@ TEST_F(Documents, FailingWriteKeepsTheOldFileAndAbandonsTheClose) {
     EXPECT_EQ(LastMessage().text, path + "\r\n无法保存。");
     EXPECT_EQ(LastMessage().title, "保存错误");
     EXPECT_EQ(Messages().size(), 3u);
-    EXPECT_TRUE(Current().mModified);
+    EXPECT_TRUE(Current().IsModified());
     EXPECT_EQ(Current().picIcon.Tag, path);
 }
 
@@ -381,7 +381,7 @@ TEST_F(Documents, SaveAsOntoAFolderFailsWithTheMessageInEveryFormat) {
         ASSERT_EQ(Messages().size(), before + 1) << name;
         EXPECT_EQ(LastMessage().text, folder + "\r\n无法保存。");
         EXPECT_EQ(LastMessage().title, "保存错误");
-        EXPECT_TRUE(Current().mModified) << name;
+        EXPECT_TRUE(Current().IsModified()) << name;
     }
 }
 
@@ -405,7 +405,7 @@ TEST_F(Documents, SaveIntoAReadOnlyFolderKeepsTheOldFileWhole) {
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"old.ico"}));
     EXPECT_EQ(LastMessage().text, path + "\r\n无法保存。");
-    EXPECT_TRUE(Current().mModified);
+    EXPECT_TRUE(Current().IsModified());
 }
 
 TEST_F(Documents, DropsOpenWhatTheFileIs) {

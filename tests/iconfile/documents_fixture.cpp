@@ -31,7 +31,7 @@ void DocumentsTest::PaintLayers() {
         layer.Commit();
     }
     RefreshIcon(e);
-    e.MarkModified();
+    MarkModified(e);
 }
 
 ::testing::AssertionResult SameImage(const Surface& a, const Surface& b) {

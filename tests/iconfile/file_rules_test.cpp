@@ -67,7 +67,7 @@ protected:
         editor.RunCommand("mnuFileNew32");
         editor.picLyr[2].SetPixel(1, 1, Rgb(255, 0, 0));
         RefreshIcon(editor);
-        editor.MarkModified();
+        MarkModified(editor);
     }
     FileKind KindOfFile(const QString& path) { return KindByContent(ReadBytes(path).left(8)); }
 };
@@ -101,10 +101,10 @@ TEST_F(FileRules, SaveAsAddsTheChosenTypesExtensionUnlessTheNameEndsInOneWritten
         if (c.kind == FileKind::Icon) {
             EXPECT_EQ(Current().picIcon.Tag, Path(c.written));
             const size_t asked = host.PromptsOf("save").size();
-            editor.MarkModified();
+            MarkModified(editor);
             editor.RunCommand("mnuFileSave");
             EXPECT_EQ(host.PromptsOf("save").size(), asked);
-            EXPECT_FALSE(Current().mModified);
+            EXPECT_FALSE(Current().IsModified());
         }
     }
     ChooseFile(Path("all"));
@@ -122,10 +122,10 @@ TEST_F(FileRules, SaveWritesTheKindThePathsExtensionNames) {
     Open(layered, 5);
     editor.picLyr[3].SetPixel(2, 2, kBlack);
     RefreshIcon(editor);
-    editor.MarkModified();
+    MarkModified(editor);
     editor.RunCommand("mnuFileSave");
     EXPECT_TRUE(host.PromptsOf("save").empty());
-    EXPECT_FALSE(Current().mModified);
+    EXPECT_FALSE(Current().IsModified());
     EXPECT_EQ(ReadBytes(layered), EncodeLayered(editor, editor.mCurrIcon));
 
     // A bitmap is written back as a bitmap.
@@ -134,7 +134,7 @@ TEST_F(FileRules, SaveWritesTheKindThePathsExtensionNames) {
     Open(bitmap, 2);
     editor.picLyr[0].SetPixel(0, 0, kBlack);
     RefreshIcon(editor);
-    editor.MarkModified();
+    MarkModified(editor);
     editor.RunCommand("mnuFileSave");
     EXPECT_TRUE(host.PromptsOf("save").empty());
     EXPECT_EQ(ReadPictureFile(bitmap)->Pixel(0, 0), kBlack);
@@ -147,7 +147,7 @@ TEST_F(FileRules, SaveWritesTheKindThePathsExtensionNames) {
     const QByteArray pngBytes = ReadBytes(png);
     Open(png, 6);
     EXPECT_EQ(Current().picIcon.Tag, png);
-    editor.MarkModified();
+    MarkModified(editor);
     ChooseFile(Path("icons/photo"), 1);
     editor.RunCommand("mnuFileSave");
     ASSERT_EQ(host.PromptsOf("save").size(), 1u);

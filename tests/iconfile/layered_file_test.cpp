@@ -28,7 +28,7 @@ TEST_F(Layered, FiveLayersRoundTripPixelForPixel) {
     const int source = e.mCurrIcon;
     ASSERT_TRUE(SaveLayered(e, source, Path("five.cci")));
     EXPECT_EQ(e.icons[source].picIcon.Tag, "untitled");
-    EXPECT_TRUE(e.icons[source].mModified);
+    EXPECT_TRUE(e.icons[source].IsModified());
 
     ASSERT_TRUE(OpenLayered(e, Path("five.cci")));
     EXPECT_NE(e.mCurrIcon, source);
@@ -122,6 +122,18 @@ TEST_F(Layered, ABrokenPartOrAnEleventhPartRefusesTheFileAndAddsNothing) {
         EXPECT_EQ(e.icons.size(), before);
         EXPECT_TRUE(SameImage(e.picLyr[0], layer0));
     }
+}
+
+// Older files carry undo copies in parts six to ten: they are read and dropped.
+TEST_F(Layered, PartsSixToTenAreDropped) {
+    Editor& e = editor;
+    QByteArray file = "CCI";
+    for (int i = 0; i < 10; ++i) file += (i ? "&image&" : "") + Bmp(32, Rgb(i + 1, 0, 0));
+    WriteBytes(Path("many.cci"), file);
+    EXPECT_TRUE(OpenLayered(e, Path("many.cci")));
+    for (int l = 0; l < Editor::kLayers; ++l)
+        EXPECT_EQ(e.picLyr[l].GetPixel(0, 0), Rgb(l + 1, 0, 0)) << l;
+    EXPECT_EQ(e.CurrentIcon().picIcon.GetPixel(0, 0), Rgb(5, 0, 0));
 }
 
 TEST_F(Layered, VisibilityIsNotStored) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "documents_fixture.h"
 #include "iconfile/recovery.h"
@@ -35,7 +36,7 @@ protected:
         RefreshIcon(editor);
         editor.CurrentIcon().picIcon.Tag = Path("house.ico");
         editor.CurrentIcon().txtIcon = IconCaption("house", 32, 32);
-        editor.MarkModified();
+        MarkModified(editor);
         return editor.mCurrIcon;
     }
     Result<RecoveryCopy> ReadCopy(const QString& file) {
@@ -91,8 +92,8 @@ TEST_F(Recovery, ACopyIsWrittenSoonAfterAChangeAndAtMostOnceEveryFiveSeconds) {
 
     host.AdvanceTime(1000);
     editor.picLyr[0].SetPixel(0, 0, kBlack);
-    editor.MarkModified();
-    editor.MarkModified();
+    MarkModified(editor);
+    MarkModified(editor);
     host.AdvanceTime(3999);
     EXPECT_EQ(ReadCopy(file)->layers[0].Pixel(0, 0), kTransparent);
     host.AdvanceTime(1);
@@ -101,7 +102,7 @@ TEST_F(Recovery, ACopyIsWrittenSoonAfterAChangeAndAtMostOnceEveryFiveSeconds) {
 
     // A held mouse button puts the write off until the stroke ends.
     editor.picLyr[0].SetPixel(1, 0, kBlack);
-    editor.MarkModified();
+    MarkModified(editor);
     editor.mButtonSlot = 1;
     host.AdvanceTime(6000);
     EXPECT_EQ(ReadCopy(file)->layers[0].Pixel(1, 0), kTransparent);
@@ -127,8 +128,16 @@ TEST_F(Recovery, SavingClosingAndACleanExitRemoveTheCopies) {
     host.answers.push_back(Answer::No);
     editor.RunCommand("mnuFileClose");
     EXPECT_FALSE(QFile::exists(recovery->CopyPath(closed)));
-    // Back at the saved state, as an undo to it will say.
-    editor.SetModified(unchanged, false);
+    // A change undone back to the saved state.
+    SelectIcon(editor, unchanged);
+    MarkSaved(editor.CurrentIcon());
+    {
+        HistoryStep step(editor);
+        editor.picLyr[0].SetPixel(9, 9, kWhite);
+    }
+    host.AdvanceTime(RecoveryCopies::kInterval);
+    EXPECT_TRUE(QFile::exists(recovery->CopyPath(unchanged)));
+    editor.RunCommand("mnuEditUndo");
     EXPECT_FALSE(QFile::exists(recovery->CopyPath(unchanged)));
     EXPECT_TRUE(QFile::exists(recovery->CopyPath(kept)));
 
@@ -154,7 +163,7 @@ TEST_F(Recovery, CopiesOfAnEditorThatDiedAreOfferedAndYesReopensThem) {
         const IconDocument& doc = editor.icons[icon];
         EXPECT_EQ(doc.txtIcon, QString(name) + "\r\n16x16");
         EXPECT_EQ(doc.picIcon.Tag, QString("/icons/%1.ico").arg(name));
-        EXPECT_TRUE(doc.mModified);
+        EXPECT_TRUE(doc.IsModified());
         for (int l = 0; l < Editor::kLayers; ++l) {
             EXPECT_EQ(editor.picLyr[l].GetPixel(l, 15 - l), colour);
             EXPECT_EQ(editor.picLyr[l].GetPixel(15 - l, l), kTransparent);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "imageops/flip_mirror.h"
 #include "imageops/rotate.h"
 #include "support/editor_fixture.h"
@@ -72,7 +72,7 @@ TEST(FlipMirror, ReverseRowsOrColumnsExactlyAndTwiceRestores) {
         }
 }
 
-TEST_F(ImageOpsTest, FlipChangesTheStripAndCanvasButNeverTheLayers) {
+TEST_F(ImageOpsTest, FlipMirrorsEveryLayerSoTheFlipStaysThroughTheNextStroke) {
     struct Case {
         const char* command;
         int mirroredX;  // where the pixel at (1, 2) lands
@@ -82,30 +82,33 @@ TEST_F(ImageOpsTest, FlipChangesTheStripAndCanvasButNeverTheLayers) {
         SCOPED_TRACE(c.command);
         CreateIconSlot(editor, 16);
         editor.picLyr[0].SetPixel(1, 2, kBlack);
+        editor.picLyr[3].SetPixel(1, 2, kWhite);
+        editor.mLayer = 3;
         RefreshIcon(editor);
         ASSERT_TRUE(editor.RunCommand(c.command));
         const Surface& strip = editor.CurrentIcon().picIcon;
-        EXPECT_EQ(strip.GetPixel(c.mirroredX, c.mirroredY), kBlack);
+        EXPECT_EQ(strip.GetPixel(c.mirroredX, c.mirroredY), kWhite);
         EXPECT_EQ(strip.GetPixel(1, 2), kTransparent);
-        EXPECT_EQ(strip.GetPicture().Pixel(c.mirroredX, c.mirroredY), kBlack);
+        EXPECT_EQ(strip.GetPicture().Pixel(c.mirroredX, c.mirroredY), kWhite);
         const int z = editor.mZoom;
-        EXPECT_EQ(editor.picEdit.GetPixel(c.mirroredX * z + 2, c.mirroredY * z + 2), kBlack);
-        EXPECT_EQ(editor.picLyr[0].GetPixel(1, 2), kBlack);
-        EXPECT_EQ(editor.picLyr[5].GetPixel(1, 2), kBlack) << "undo copy taken";
-        EXPECT_TRUE(editor.CurrentIcon().mModified);
+        EXPECT_EQ(editor.picEdit.GetPixel(c.mirroredX * z + 2, c.mirroredY * z + 2), kWhite);
+        for (int l : {0, 3}) {
+            EXPECT_EQ(editor.picLyr[l].GetPixel(1, 2), kTransparent) << l;
+            EXPECT_EQ(editor.picLyr[l].GetPixel(c.mirroredX, c.mirroredY), l ? kWhite : kBlack);
+        }
+        EXPECT_TRUE(editor.CurrentIcon().IsModified());
 
-        // The next stroke recomposes the layers, unflipped.
+        // The next stroke recomposes the layers, still flipped.
         CanvasMouseDown(editor, 1, 0, 10 * z, 10 * z);
         CanvasMouseUp(editor, 1, 0, 10 * z, 10 * z);
-        EXPECT_EQ(strip.GetPixel(1, 2), kBlack);
-        EXPECT_EQ(strip.GetPixel(c.mirroredX, c.mirroredY), kTransparent);
+        EXPECT_EQ(strip.GetPixel(1, 2), kTransparent);
+        EXPECT_EQ(strip.GetPixel(c.mirroredX, c.mirroredY), kWhite);
         EXPECT_EQ(strip.GetPixel(10, 10), kBlack);
     }
 }
 
 TEST_F(ImageOpsTest, RotateAnswersThatAreNoRotationChangeNothing) {
     MarkedSixteen();
-    editor.picLyr[5].SetPixel(3, 3, kWhite);
     const uint64_t layerRevision = editor.CurrentLayer().Revision();
     for (const std::optional<QString>& answer :
          {std::optional<QString>(), std::optional<QString>(""), std::optional<QString>("abc"),
@@ -115,8 +118,8 @@ TEST_F(ImageOpsTest, RotateAnswersThatAreNoRotationChangeNothing) {
         SCOPED_TRACE(answer.value_or("(cancel)").toStdString());
         Rotate(answer);
         EXPECT_EQ(editor.CurrentLayer().Revision(), layerRevision);
-        EXPECT_EQ(editor.picLyr[5].GetPixel(3, 3), kWhite);
-        EXPECT_FALSE(editor.CurrentIcon().mModified);
+        EXPECT_FALSE(editor.CurrentIcon().history->canUndo());
+        EXPECT_FALSE(editor.CurrentIcon().IsModified());
     }
     ASSERT_FALSE(host.prompts.empty());
     EXPECT_EQ(host.prompts.back().kind, "input");
@@ -132,25 +135,26 @@ TEST(RotationDegrees, RoundsHalfToEvenBeforeTheRangeCheck) {
         EXPECT_EQ(RotationDegrees(answer), degrees) << answer;
 }
 
-TEST_F(ImageOpsTest, RotateByNinetyTurnsClockwiseLosingTheBottomRow) {
-    MarkedSixteen();
-    Rotate("90");
-    // Source (sx, sy) lands at (14 - sy, sx).
-    ExpectLayer([](int x, int y) { return std::optional<QPoint>(QPoint(y, 14 - x)); });
-    EXPECT_EQ(editor.CurrentIcon().picIcon.GetPixel(0, 0), Marked(0, 14));
-}
-
-TEST_F(ImageOpsTest, RotateByOneEightyLeavesRowAndColumnZeroTransparent) {
-    MarkedSixteen();
-    Rotate("180");
-    // Source (sx, sy) lands at (16 - sx, 16 - sy).
-    ExpectLayer([](int x, int y) { return std::optional<QPoint>(QPoint(16 - x, 16 - y)); });
-}
-
-TEST_F(ImageOpsTest, RotateByThreeSixtyKeepsTheLayer) {
-    MarkedSixteen();
-    Rotate("360.4");
-    ExpectLayer([](int x, int y) { return std::optional<QPoint>(QPoint(x, y)); });
+// Quarter turns move every pixel, clockwise on the screen, and lose none.
+TEST_F(ImageOpsTest, QuarterTurnsPermuteThePixelsExactly) {
+    struct Case {
+        const char* answer;
+        QPoint (*source)(int x, int y);  // the source pixel that lands at (x, y)
+    } cases[] = {
+        {"0", [](int x, int y) { return QPoint(x, y); }},
+        {"90", [](int x, int y) { return QPoint(y, 15 - x); }},
+        {"180", [](int x, int y) { return QPoint(15 - x, 15 - y); }},
+        {"270", [](int x, int y) { return QPoint(15 - y, x); }},
+        {"360.4", [](int x, int y) { return QPoint(x, y); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        MarkedSixteen();
+        Rotate(c.answer);
+        ExpectLayer([&](int x, int y) { return std::optional<QPoint>(c.source(x, y)); });
+        const QPoint corner = c.source(0, 0);
+        EXPECT_EQ(editor.CurrentIcon().picIcon.GetPixel(0, 0), Marked(corner.x(), corner.y()));
+    }
 }
 
 TEST_F(ImageOpsTest, RotateByFortyFiveLeavesTheCornersTransparent) {
@@ -166,8 +170,8 @@ TEST_F(ImageOpsTest, RotateMarksModifiedLetsEventsThroughAndUndoes) {
     MarkedSixteen();
     editor.mLayer = 0;
     host.processEventsCalls = 0;
-    Rotate("90");
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    Rotate("45");
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
     EXPECT_EQ(host.processEventsCalls, 9 * 9);  // one per sample of the 9 x 9 quarter square
     Undo(editor);
     ExpectLayer([](int x, int y) { return std::optional<QPoint>(QPoint(x, y)); });

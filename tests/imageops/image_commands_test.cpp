@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "document/canvas_view.h"
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "iconfile/icon_writer.h"
 #include "imageops/image_commands.h"
 #include "picture/app_icon_image.h"
@@ -19,14 +19,10 @@ constexpr Colour kRed = Rgb(255, 0, 0);
 class ImageCommandsTest : public EditorTest {
 protected:
     IconDocument& Current() { return editor.CurrentIcon(); }
-    // Layer l gets one pixel of its own at (l, l) and a snapshot in its undo copy.
+    // Layer l gets one pixel of its own at (l, l).
     void PaintLayers() {
-        for (int l = 0; l < Editor::kLayers; ++l) {
-            editor.mLayer = l;
+        for (int l = 0; l < Editor::kLayers; ++l)
             editor.picLyr[l].SetPixel(l, l, Rgb(10 * l + 1, 2, 3));
-            TakeUndoSnapshot(editor);
-        }
-        editor.mLayer = 0;
         RefreshIcon(editor);
     }
     bool AllTransparent(const Surface& s) {
@@ -51,21 +47,19 @@ protected:
 };
 }  // namespace
 
-TEST_F(ImageCommandsTest, ClearEmptiesLayersAndUndoCopiesSoUndoBringsNothingBack) {
+TEST_F(ImageCommandsTest, ClearEmptiesEveryLayerAndUndoBringsThemBack) {
     PaintLayers();
     ASSERT_TRUE(editor.RunCommand("mnuImageClear"));
-    EXPECT_TRUE(Current().mModified);
+    EXPECT_TRUE(Current().IsModified());
     EXPECT_TRUE(AllTransparent(Current().picIcon));
     for (const Surface& layer : editor.picLyr) EXPECT_TRUE(AllTransparent(layer));
     const int z = editor.mZoom;
     EXPECT_EQ(editor.picEdit.GetPixel(z + 2, z + 2), kTransparent);
     EXPECT_EQ(editor.picEdit.GetPixel(z, z + 2), kGridColour);
-    for (int l = 0; l < Editor::kLayers; ++l) {
-        editor.mLayer = l;
-        Undo(editor);
-        EXPECT_TRUE(AllTransparent(editor.picLyr[l])) << l;
-    }
-    EXPECT_TRUE(AllTransparent(Current().picIcon));
+    Undo(editor);
+    for (int l = 0; l < Editor::kLayers; ++l)
+        EXPECT_EQ(editor.picLyr[l].GetPixel(l, l), Rgb(10 * l + 1, 2, 3)) << l;
+    EXPECT_EQ(Current().picIcon.GetPixel(4, 4), Rgb(41, 2, 3));
 }
 
 TEST_F(ImageCommandsTest, CopyToNewFlattensIntoTheCurrentLayerOfAnUntitledDocument) {
@@ -82,7 +76,7 @@ TEST_F(ImageCommandsTest, CopyToNewFlattensIntoTheCurrentLayerOfAnUntitledDocume
     EXPECT_EQ(Current().picIcon.Width(), 48);
     EXPECT_EQ(Current().txtIcon, "Copy of...\r\n48x48");
     EXPECT_EQ(Current().picIcon.Tag, "无标题");
-    EXPECT_FALSE(Current().mModified);
+    EXPECT_FALSE(Current().IsModified());
     EXPECT_TRUE(Current().mOriginal.IsEmpty());
     for (int l : {0, 1, 3, 4}) EXPECT_TRUE(AllTransparent(editor.picLyr[l])) << l;
     for (int i = 0; i < 48; ++i) EXPECT_EQ(editor.picLyr[2].GetPixel(i, i), kRed);
@@ -97,19 +91,29 @@ TEST_F(ImageCommandsTest, CopyToNewFlattensIntoTheCurrentLayerOfAnUntitledDocume
     EXPECT_TRUE(AllTransparent(editor.picLyr[2]));
 }
 
-TEST_F(ImageCommandsTest, OriginalRestoresTheOpenedPictureAsAnUnmodifiedDocument) {
+// The modified mark follows the history: Original after a change is a change of its own, even
+// when it brings back the opened pixels; right after Open it changes nothing.
+TEST_F(ImageCommandsTest, OriginalRestoresTheOpenedPictureAsAStepOfItsOwn) {
     Open(WriteIcon("face.ico", 16), 1);
-    PaintLayers();
-    editor.picLyr[0].SetPixel(4, 9, kBlack);
-    const Picture undoCopy = editor.picLyr[6].Snapshot();
-    editor.MarkModified();
     ASSERT_TRUE(editor.RunCommand("mnuImageOriginal"));
-    EXPECT_FALSE(Current().mModified);
-    EXPECT_EQ(editor.picLyr[0].GetPixel(4, 9), kTransparent);
+    EXPECT_FALSE(Current().IsModified());
+    EXPECT_FALSE(Current().history->canUndo());
+
+    ASSERT_TRUE(editor.RunCommand("mnuImageClear"));
+    ASSERT_TRUE(editor.RunCommand("mnuImageOriginal"));
+    EXPECT_TRUE(Current().IsModified());
     EXPECT_EQ(editor.picLyr[0].GetPixel(9, 9), kRed);
     EXPECT_EQ(Current().picIcon.GetPixel(9, 9), kRed);
+
+    PaintLayers();
+    editor.picLyr[0].SetPixel(4, 9, kBlack);
+    ASSERT_TRUE(editor.RunCommand("mnuImageOriginal"));
+    EXPECT_EQ(editor.picLyr[0].GetPixel(4, 9), kTransparent);
+    EXPECT_EQ(editor.picLyr[0].GetPixel(9, 9), kRed);
     for (int l = 1; l < Editor::kLayers; ++l) EXPECT_TRUE(AllTransparent(editor.picLyr[l])) << l;
-    EXPECT_EQ(editor.picLyr[6].GetPixel(1, 1), undoCopy.Pixel(1, 1)) << "undo copies untouched";
+    Undo(editor);
+    EXPECT_EQ(editor.picLyr[0].GetPixel(4, 9), kBlack);
+    EXPECT_EQ(editor.picLyr[3].GetPixel(3, 3), Rgb(31, 2, 3));
 }
 
 TEST_F(ImageCommandsTest, OriginalEmptiesANewDocumentAndRestoresAnOpenedBitmap) {
@@ -144,9 +148,30 @@ TEST_F(ImageCommandsTest, TestIconShowsTheFittingAppIconUntilTheLayersAreCompose
                     << x << "," << y;
         const int z = editor.mZoom;
         EXPECT_EQ(editor.picEdit.GetPixel(8 * z + 2, 8 * z + 2), strip.GetPixel(8, 8));
-        EXPECT_FALSE(Current().mModified);
+        EXPECT_FALSE(Current().IsModified());
         EXPECT_EQ(editor.picLyr[0].GetPixel(0, 0), kRed);
         RefreshIcon(editor);
         EXPECT_EQ(strip.GetPixel(0, 0), kRed);
     }
+}
+
+// The test picture is only shown: saves, copies and the next command read the layers.
+TEST_F(ImageCommandsTest, TestIconNeverReachesAFileOrACopy) {
+    const QString path = WriteIcon("house.ico", 32);
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    Open(path, 1);
+    ASSERT_TRUE(editor.RunCommand("mnuHelpTest"));
+    ASSERT_TRUE(Current().testView);
+    ASSERT_NE(Current().picIcon.GetPixel(16, 20), kTransparent) << "the test picture shows";
+    ASSERT_TRUE(editor.RunCommand("mnuFileSave"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), bytes);
+    EXPECT_FALSE(Current().IsModified());
+
+    ASSERT_TRUE(editor.RunCommand("mnuImageCopyNew"));
+    EXPECT_EQ(Current().picIcon.GetPixel(16, 20), kTransparent);
+    EXPECT_EQ(Current().picIcon.GetPixel(5, 5), kRed);
 }

@@ -7,8 +7,8 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "iconfile/document_commands.h"
 #include "picture/bmp_codec.h"
 #include "plugins/plugin_menu.h"
@@ -162,11 +162,12 @@ TEST_F(Plugins, NewDocumentTakesExchangePictureWithKeyTransparent) {
         ASSERT_EQ(editor.icons.size(), before + 1) << message;
         const IconDocument& doc = editor.CurrentIcon();
         EXPECT_EQ(editor.mCurrIcon, int(before));
-        EXPECT_TRUE(doc.mModified);
+        EXPECT_TRUE(doc.IsModified()) << "no file holds the picture";
+        EXPECT_FALSE(doc.history->canUndo()) << "the history starts with the picture";
         EXPECT_EQ(doc.picIcon.Width(), size);
         const Surface& layer = editor.CurrentLayer();
         EXPECT_EQ(layer.Width(), size);
-        EXPECT_EQ(editor.picLyr[Editor::kSlots - 1].Width(), size) << "every layer sized";
+        EXPECT_EQ(editor.picLyr[Editor::kLayers - 1].Width(), size) << "every layer sized";
         EXPECT_EQ(layer.GetPicture().Pixel(0, 0), kTransparent);
         EXPECT_EQ(layer.GetPicture().Pixel(size - 1, size - 1), kTransparent);
         EXPECT_EQ(layer.GetPicture().Pixel(1, 0), kRed);
@@ -183,7 +184,7 @@ TEST_F(Plugins, IntoCurrentConvertsKeyOverWholeLargeDocumentAndCanBeUndone) {
     StartPlugin(*plugin);
     WriteExchange(48, {{47, 47}, {0, 47}, {47, 0}});
     EXPECT_TRUE(plugin->Send("!"));
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
     const Picture& layer = editor.picLyr[2].GetPicture();
     for (const QPoint p : {QPoint(47, 47), QPoint(0, 47), QPoint(47, 0)})
         EXPECT_EQ(layer.Pixel(p.x(), p.y()), kTransparent) << p.x() << "," << p.y();
@@ -191,6 +192,14 @@ TEST_F(Plugins, IntoCurrentConvertsKeyOverWholeLargeDocumentAndCanBeUndone) {
     EXPECT_TRUE(editor.picLyr[0].GetPicture().IsEmpty()) << "other layers untouched";
     Undo(editor);
     EXPECT_EQ(editor.picLyr[2].At(5, 5), kGreen);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
+    Redo(editor);
+    EXPECT_EQ(editor.picLyr[2].At(5, 5), kRed);
+    EXPECT_EQ(editor.picLyr[2].At(47, 47), kTransparent);
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
+    Undo(editor);
+    EXPECT_EQ(editor.picLyr[2].At(5, 5), kGreen);
+    EXPECT_EQ(editor.mLayer, 2);
 }
 
 TEST_F(Plugins, UnreadableExchangeFileEndsHandlingAfterWhatWasDone) {
@@ -202,12 +211,12 @@ TEST_F(Plugins, UnreadableExchangeFileEndsHandlingAfterWhatWasDone) {
     broken.close();
 
     EXPECT_TRUE(plugin->Send("!"));
-    EXPECT_TRUE(editor.icons[0].mModified);
+    EXPECT_FALSE(editor.icons[0].IsModified()) << "nothing changed";
     EXPECT_EQ(editor.CurrentLayer().At(1, 1), kGreen);
 
     EXPECT_TRUE(plugin->Send(">"));
     EXPECT_EQ(editor.icons.size(), 2u) << "the new empty document stays";
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
     EXPECT_EQ(editor.CurrentIcon().picIcon.Width(), 16);
     EXPECT_EQ(editor.CurrentLayer().At(3, 3), kTransparent);
 }
@@ -218,12 +227,12 @@ TEST_F(Plugins, OtherMessagesAndClosedDocumentChangeNothing) {
     WriteExchange(32, {});
     for (const char* text : {"x!", "", "$abc", "-1-x", " >", "?"}) plugin->Send(text);
     EXPECT_EQ(editor.icons.size(), 1u);
-    EXPECT_FALSE(editor.icons[0].mModified);
+    EXPECT_FALSE(editor.icons[0].IsModified());
     EXPECT_TRUE(received.isEmpty());
 
     CloseIcon(editor);
     EXPECT_TRUE(plugin->Send("!"));
-    EXPECT_FALSE(editor.icons[0].mModified);
+    EXPECT_FALSE(editor.icons[0].IsModified());
     EXPECT_TRUE(editor.CurrentLayer().GetPicture().IsEmpty());
 }
 
@@ -318,7 +327,7 @@ TEST_F(Plugins, LinkAtTheExchangeFileIsReplacedNotWrittenThrough) {
 TEST_F(Plugins, MessageWaitsWhileAHandlerLetsEventsRun) {
     // A "<" arriving while a rotation lets events run is handled once the rotation is done.
     StartPlugin(*plugin);
-    editor.CurrentLayer().SetPixel(0, 0, kGreen);
+    editor.CurrentLayer().SetPixel(10, 10, kGreen);
     WriteExchange(32, {});
     const auto greens = [](const Surface& s) {
         int n = 0;
@@ -332,7 +341,8 @@ TEST_F(Plugins, MessageWaitsWhileAHandlerLetsEventsRun) {
         QCoreApplication::processEvents();
         EXPECT_EQ(editor.icons.size(), 1u) << "handled in the middle of the rotation";
     };
-    host.inputs.push_back("90");
+    // Quarter turns are exact and run no events; other angles sample and do.
+    host.inputs.push_back("45");
     QTimer::singleShot(0, [this] { editor.RunCommand("mnuImageRotate"); });
     EXPECT_TRUE(plugin->Send("<"));
     host.duringProcessEvents = nullptr;
@@ -341,8 +351,8 @@ TEST_F(Plugins, MessageWaitsWhileAHandlerLetsEventsRun) {
     EXPECT_EQ(greens(editor.CurrentLayer()), 0) << "the new document is whole";
     EXPECT_EQ(greens(editor.CurrentIcon().picIcon), 0);
     SelectIcon(editor, 0);
-    EXPECT_EQ(greens(editor.CurrentLayer()), 1) << "the rotation is whole";
-    EXPECT_EQ(editor.CurrentLayer().At(0, 0), kTransparent);
+    EXPECT_GE(greens(editor.CurrentLayer()), 1) << "the rotation is whole";
+    EXPECT_EQ(editor.CurrentLayer().At(10, 10), kTransparent);
 }
 
 TEST_F(Plugins, PluginAnsweringEachAnswerWithAHandshakeEndsAtTheCap) {

@@ -1,5 +1,5 @@
+#include "document/history.h"
 #include "document/icon_documents.h"
-#include "document/undo.h"
 #include "selection/canvas_keys.h"
 #include "selection/selection_frame.h"
 #include "tools/drawing_fixture.h"
@@ -66,7 +66,7 @@ TEST_F(Selection, DrawnFrameGeometry) {
         EXPECT_EQ(PixelRect(editor.shpSel, c.zoom), c.pixels);
         EXPECT_TRUE(editor.SelectionVisible());
         EXPECT_TRUE(editor.mSelMoving);
-        EXPECT_TRUE(editor.CurrentIcon().mModified);  // every handled release ends alike
+        EXPECT_FALSE(editor.CurrentIcon().IsModified());  // a frame changes no pixel
     }
 }
 
@@ -200,13 +200,13 @@ TEST_F(Selection, DeleteAndCutEmptyTheFrameUndoably) {
         Paint(4, 3, kBlue);
         editor.HideSelection();
         DragFrame({3, 3}, {3, 3});
-        editor.CurrentIcon().mModified = false;
+        MarkSaved(editor.CurrentIcon());
         host.clipboardImage = QImage();
         Run(command);
         EXPECT_EQ(Layer(3, 3), kTransparent);
         EXPECT_EQ(Layer(4, 3), kBlue);
         EXPECT_EQ(Icon(3, 3), kTransparent);
-        EXPECT_TRUE(editor.CurrentIcon().mModified);
+        EXPECT_TRUE(editor.CurrentIcon().IsModified());
         EXPECT_EQ(host.clipboardImage.isNull(), command == std::string("mnuEditDelete"));
         Undo(editor);
         EXPECT_EQ(Layer(3, 3), kRed);
@@ -232,7 +232,7 @@ TEST_F(Selection, CopyCutAndDeleteDoNothingWithoutAVisibleFrame) {
     for (const char* command : {"mnuEditCopy", "mnuEditCut", "mnuEditDelete"}) Run(command);
     EXPECT_TRUE(host.clipboardImage.isNull());
     EXPECT_EQ(Layer(0, 0), kRed);
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
 }
 
 TEST_F(Selection, PasteWithoutAFrameKeepsTheTransparentPixelsOut) {
@@ -264,12 +264,11 @@ TEST_F(Selection, PasteIntoAFrameStretchesAndReplacesEveryPixel) {
     EXPECT_EQ(Layer(8, 8), kTransparent);
 }
 
-TEST_F(Selection, PasteWithoutAPictureKeepsOnlyTheSnapshotAndTheMark) {
+TEST_F(Selection, PasteWithoutAPictureChangesNothing) {
     Paint(1, 1, kBlue);
-    editor.picLyr[5].EmptyPicture();
     Run("mnuEditPaste");
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
-    EXPECT_EQ(editor.picLyr[5].GetPixel(1, 1), kBlue);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
+    EXPECT_FALSE(editor.CurrentIcon().history->canUndo());
     EXPECT_EQ(Layer(1, 1), kBlue);
 }
 
@@ -278,12 +277,12 @@ TEST_F(Selection, PasteWithoutAPictureKeepsOnlyTheSnapshotAndTheMark) {
 TEST_F(Selection, MoveReleaseStopsForAHiddenFrameOrAnEmptySource) {
     Paint(2, 2, kRed);
     DragFrame({2, 2}, {2, 2});
-    editor.CurrentIcon().mModified = false;
+    MarkSaved(editor.CurrentIcon());
     Press(2, 2);
     ClickToolBar(editor, 1);  // hides the frame but leaves mSelMoving
     Release(3, 2);
     EXPECT_EQ(editor.mButtonSlot, 1);
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
 
     editor.shpSel = QRect(40, 40, 21, 21);
     editor.mSelRect = QRect(40, 40, 0, 21);
@@ -294,7 +293,7 @@ TEST_F(Selection, MoveReleaseStopsForAHiddenFrameOrAnEmptySource) {
     Release(3, 2);
     EXPECT_EQ(editor.mButtonSlot, 1);
     EXPECT_EQ(Layer(2, 2), kRed);
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
 }
 
 // The zoom rescales the frame and its move origin together.
@@ -319,7 +318,7 @@ TEST_F(Selection, CtrlArrowsShiftTheLayerOnePixelUndoably) {
     EXPECT_EQ(Layer(0, 7), kTransparent);
     EXPECT_EQ(Layer(6, 0), kBlue);
     EXPECT_EQ(Icon(1, 7), kRed);
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
     CanvasKeyDown(editor, 37, kCtrl);
     EXPECT_EQ(Layer(0, 7), kRed);
     EXPECT_EQ(Layer(1, 7), kTransparent);

@@ -51,7 +51,7 @@ TEST_F(Shell, MenuOpenEnablesItemsByCanvasAndSelection) {
     EXPECT_TRUE(e.menus.Find("mnuFileOpen")->enabled);
     e.canvasVisible = true;
     OnMenuOpen(e, "mnuEdit");
-    EXPECT_TRUE(e.menus.Find("mnuEditUndo")->enabled);
+    EXPECT_FALSE(e.menus.Find("mnuEditUndo")->enabled);  // nothing to take back yet
     EXPECT_FALSE(e.menus.Find("mnuEditCut")->enabled);
     e.shpSel = QRect(0, 0, 10, 10);
     OnMenuOpen(e, "mnuEdit");
@@ -78,9 +78,9 @@ TEST_F(Shell, EnablingFollowsTheCanvasAndTheSelectionFrame) {
 
 TEST_F(Shell, CloseRequestAsksForEachModifiedDocumentAndCancelStops) {
     Editor& e = editor;
-    e.icons[0].mModified = true;
+    e.icons[0].history->resetClean();
     CreateIconSlot(e, 16);
-    e.icons[1].mModified = true;
+    e.icons[1].history->resetClean();
     QFile(AppFile("temp.ico")).open(QIODevice::WriteOnly);
 
     host.answers = {Answer::No, Answer::No};

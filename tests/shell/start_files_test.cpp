@@ -49,7 +49,7 @@ TEST_F(StartFiles, TheStartDocumentStaysWhenTouchedOrWhenNothingOpens) {
     EXPECT_EQ(Open(), QStringList({"untitled"}));
     EXPECT_EQ(host.PromptsOf("message").size(), 1u);
 
-    editor.MarkModified();
+    MarkModified(editor);
     const QString house = WriteIcon("house.ico", 16);
     OpenStartFiles(editor, recovery, {house});
     EXPECT_EQ(Open(), QStringList({"untitled", house}));

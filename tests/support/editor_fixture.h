@@ -11,6 +11,12 @@
 
 namespace pictavo {
 
+// The current document differs from its file, as after a change its history no longer holds.
+inline void MarkModified(Editor& editor) {
+    editor.CurrentIcon().history->resetClean();
+    editor.DocumentChanged(editor.mCurrIcon);
+}
+
 // An editor after start-up, its app folder a fresh temporary folder, driven through the
 // scripted host.
 class EditorTest : public ::testing::Test {

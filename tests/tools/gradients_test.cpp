@@ -36,7 +36,8 @@ TEST_F(Gradients, EastWestDraggedRightToLeftDrawsNothingButStillEndsTheDrag) {
     Use(kToolGradientBoxEW, 20);
     Drag({{9, 2}, {1, 5}});
     EXPECT_EQ(LayerPixels(kTransparent).size(), 32u * 32u);
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_EQ(editor.mButtonSlot, 0);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());  // nothing drawn, no step
 }
 
 TEST_F(Gradients, EastWestRunsAlongColumns) {

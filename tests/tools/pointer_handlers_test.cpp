@@ -1,3 +1,4 @@
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "tools/drawing_fixture.h"
 #include "tools/tool_set.h"
@@ -37,16 +38,18 @@ TEST_F(PointerHandlers, IconOfAnotherSizeIsRefusedForEveryButton) {
     EXPECT_EQ(Layer(0, 0), kTransparent);
 }
 
-TEST_F(PointerHandlers, EveryHandledPressTakesTheUndoSnapshotOfTheCurrentLayer) {
+TEST_F(PointerHandlers, AStrokeThatChangesPixelsIsOneStepAndAPickIsNone) {
+    const QUndoStack& history = *editor.CurrentIcon().history;
     Use(kToolPen, 10);
-    Drag({{4, 4}});
-    EXPECT_EQ(editor.picLyr[5].GetPixel(4, 4), kTransparent);  // snapshot before the stroke
+    Drag({{4, 4}, {6, 4}});
+    EXPECT_EQ(history.count(), 1);
     Use(kToolPicker, 10);
-    Drag({{0, 0}});  // a pick saves the layer too
-    EXPECT_EQ(editor.picLyr[5].GetPixel(4, 4), kBlack);
-    editor.picLyr[0].SetPixel(4, 4, kWhite);
+    Drag({{4, 4}});
+    EXPECT_EQ(history.count(), 1);
     CanvasMouseDown(editor, 4, 0, 5, 5);  // middle button: not handled
-    EXPECT_EQ(editor.picLyr[5].GetPixel(4, 4), kBlack);
+    EXPECT_FALSE(StepOpen(editor));
+    Undo(editor);
+    for (int x : {4, 5, 6}) EXPECT_EQ(editor.picLyr[0].GetPixel(x, 4), kTransparent) << x;
 }
 
 TEST_F(PointerHandlers, MoveShowsPixelAndModifiedMarkInTitle) {
@@ -60,14 +63,15 @@ TEST_F(PointerHandlers, MoveShowsPixelAndModifiedMarkInTitle) {
     EXPECT_EQ(editor.title, QStringLiteral("untitled * - Pictavo [-1, 0]"));
 }
 
-TEST_F(PointerHandlers, ReleaseEndsTheDragAndMarksTheIconModified) {
+TEST_F(PointerHandlers, ReleaseEndsTheDragAndAPickLeavesTheIconUnmodified) {
     Use(kToolPicker, 10);
     Drag({{3, 3}}, 2);
     EXPECT_EQ(editor.mButtonSlot, 0);
     EXPECT_EQ(editor.mX1, -1);
     EXPECT_EQ(editor.mY1, -1);
     EXPECT_FALSE(editor.mDragged);
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
+    EXPECT_FALSE(StepOpen(editor));
 }
 
 TEST_F(PointerHandlers, MiddleReleaseDrawsNothingAndKeepsTheDrag) {
@@ -85,10 +89,10 @@ TEST_F(PointerHandlers, MiddleReleaseDrawsNothingAndKeepsTheDrag) {
         EXPECT_EQ(e.CurrentLayer().Snapshot().Pixels(), before.Pixels());
         EXPECT_EQ(e.mButtonSlot, 1);
         EXPECT_EQ(e.mX1, 20);
-        EXPECT_FALSE(e.CurrentIcon().mModified);
+        EXPECT_FALSE(e.CurrentIcon().IsModified());
         Release(8, 8);
         EXPECT_NE(e.CurrentLayer().Snapshot().Pixels(), before.Pixels());
-        EXPECT_TRUE(e.CurrentIcon().mModified);
+        EXPECT_TRUE(e.CurrentIcon().IsModified());
     }
 }
 

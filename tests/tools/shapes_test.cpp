@@ -10,7 +10,7 @@ TEST_F(Shapes, BoxWithoutAMoveDrawsNothingAndKeepsTheDrag) {
     Press(4, 4);
     Release(4, 4);
     EXPECT_EQ(LayerPixels(kBlack), PixelSet{});
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
     EXPECT_EQ(editor.mButtonSlot, 1);
     EXPECT_EQ(editor.mX1, 80);
 }
@@ -24,7 +24,7 @@ TEST_F(Shapes, BoxOutlineIncludesBothCornersWhicheverWayItIsDragged) {
     EXPECT_EQ(LayerPixels(kBlack), expected);
     EXPECT_EQ(Icon(6, 3), kBlack);
     EXPECT_EQ(editor.mX2, 6);  // the corners are left as pixels
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
 }
 
 TEST_F(Shapes, ShiftSquaresTheBoxDownwards) {
@@ -88,7 +88,7 @@ TEST_F(Shapes, EllipseOfZeroWidthNeedsShift) {
     Use(kToolCircle, 10);
     Drag({{3, 0}, {3, 4}});
     EXPECT_EQ(LayerPixels(kBlack), PixelSet{});
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());  // nothing drawn, no step
     Press(3, 0);
     CanvasKeyDown(editor, 16, 1);
     Move(3, 4);

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "colour/colour_state.h"
+#include "document/history.h"
 #include "document/icon_documents.h"
 #include "support/editor_fixture.h"
 #include "tools/text_tool.h"
@@ -68,7 +69,6 @@ protected:
         TakePickedColour(editor, 1, kRed);
     }
     const Surface& Layer() const { return editor.picLyr[editor.mLayer]; }
-    const Surface& UndoCopy() const { return editor.picLyr[editor.mLayer + Editor::kLayers]; }
 };
 
 TEST_F(TextTool, ListsSkipFifteenAndFontsAreSorted) {
@@ -114,7 +114,7 @@ TEST_F(TextTool, DefaultPlacementPutsTheLineTopThreeRowsAboveTheIcon) {
     EXPECT_EQ(PixelsOf(Layer(), kRed), expected);
     // Printed into the layer, composed into the icon, and the document is modified.
     EXPECT_EQ(PixelsOf(editor.CurrentIcon().picIcon, kRed), expected);
-    EXPECT_TRUE(editor.CurrentIcon().mModified);
+    EXPECT_TRUE(editor.CurrentIcon().IsModified());
 }
 
 TEST_F(TextTool, TwoLinesAreOneFontLinePlusSizeOverFiveMinusFiveApart) {
@@ -129,17 +129,22 @@ TEST_F(TextTool, TwoLinesAreOneFontLinePlusSizeOverFiveMinusFiveApart) {
     EXPECT_NE(second, 1 + h);
 }
 
-TEST_F(TextTool, EmptyTextStillTakesTheSnapshotAndEmptyFontDoesNothing) {
+TEST_F(TextTool, EmptyTextRecomposesAndNeitherItNorAnEmptyFontIsAStep) {
     editor.CurrentLayer().SetPixel(4, 4, kWhite);
     SetFont(editor, 1, 1, QString(), 8, QStringLiteral("H"));
-    EXPECT_EQ(UndoCopy().GetPixel(4, 4), kTransparent);
-    EXPECT_FALSE(editor.CurrentIcon().mModified);
     EXPECT_EQ(Layer().GetPixel(4, 4), kWhite);
+    EXPECT_EQ(editor.CurrentIcon().picIcon.GetPixel(4, 4), kTransparent);
 
     SetFont(editor, 1, 1, kFont, 8, QString());
-    EXPECT_EQ(UndoCopy().GetPixel(4, 4), kWhite);
     EXPECT_TRUE(PixelsOf(Layer(), kRed).empty());
     EXPECT_EQ(editor.CurrentIcon().picIcon.GetPixel(4, 4), kWhite);
+    EXPECT_FALSE(editor.CurrentIcon().history->canUndo());
+    EXPECT_FALSE(editor.CurrentIcon().IsModified());
+
+    SetFont(editor, 1, 1, kFont, 8, QStringLiteral("H"));
+    Undo(editor);
+    EXPECT_TRUE(PixelsOf(Layer(), kRed).empty());
+    EXPECT_EQ(Layer().GetPixel(4, 4), kWhite);
 }
 
 TEST_F(TextTool, PrintsInTheLeftButtonColourAfterARightButtonChoice) {

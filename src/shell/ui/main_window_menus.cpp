@@ -28,7 +28,7 @@ void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
         } else {
             QAction* act = menu->addAction(MenuText(item.caption, item.plainCaption));
             act->setObjectName(item.name);
-            act->setShortcut(QKeySequence(item.shortcut));
+            act->setShortcuts(QKeySequence::listFromString(item.shortcut));
             act->setShortcutContext(Qt::ApplicationShortcut);
             act->setCheckable(item.checkable);
             const QString name = item.name;

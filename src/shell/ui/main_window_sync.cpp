@@ -45,6 +45,8 @@ void MainWindow::ModelChanged(ViewChange change) {
             return mBrushPanel->SyncShown();
         case ViewPart::Selection:
             return mSelFrame->SyncFromModel();
+        case ViewPart::History:
+            return;  // the shell turns it into menu enabling
     }
 }
 
