@@ -7,12 +7,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
 #include "document/ui/canvas_widget.h"
 #include "gui/window_fixture.h"
+#include "picture/colour.h"
 
 namespace pictavo {
 namespace {
@@ -140,6 +142,25 @@ TEST_F(PanelPresses, LayerToolBarStaysOnTopOfTheScrolledList) {
     QWidget* hide = bar->widgetForAction(bar->findChild<QAction*>(QStringLiteral("tbLyr(2)")));
     QTest::mouseClick(layers->childAt(hide->mapTo(layers, hide->rect().center())), Qt::LeftButton);
     EXPECT_NE(e.layerVisibility[0], before);
+}
+
+// With more documents than the strip's area holds, nothing of the strip shows from its scroll
+// buttons' top down, wherever it is scrolled: that part of the area stays the plain grey.
+TEST_F(PanelPresses, StripShowsOnlyAboveItsScrollButtons) {
+    for (int i = 0; i < 12; ++i) window->action("mnuFileNew16")->trigger();
+    auto* back = Find("picIconsBack");
+    auto* scroll = Find<QScrollBar>("vsIcons");
+    ASSERT_GT(scroll->maximum(), 0);
+    const QRect buttons = scroll->geometry();
+    for (int value = 0; value <= scroll->maximum() + 4; value += 5) {
+        scroll->setValue(std::min(value, scroll->maximum()));
+        const QImage shot = back->grab().toImage();
+        int painted = 0;
+        for (int y = buttons.top(); y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (!buttons.contains(x, y) && FromQRgb(shot.pixel(x, y)) != kGrey) ++painted;
+        EXPECT_EQ(painted, 0) << "scrolled to " << scroll->value();
+    }
 }
 
 }  // namespace
