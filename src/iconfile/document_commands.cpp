@@ -1,5 +1,6 @@
 #include "iconfile/document_commands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "document/canvas_view.h"
@@ -22,14 +23,18 @@ const QString kOpenFilter = QStringLiteral(
 
 // The texts of Open and of a recent file differ; both are kept as they are.
 struct IconMessages {
-    QString notAnIcon;
-    QString notAnIconTitle;
-    QString several;
+    const char* notAnIcon;
+    const char* notAnIconTitle;
+    const char* several;
 };
-const IconMessages kOpenMessages{QStringLiteral("图标文件无法被加载。"), QStringLiteral("错误"),
-                                 QStringLiteral("此文件包含多个图标。\r\n您要看全部文件？")};
-const IconMessages kRecentMessages{QStringLiteral("图标无法被加载。"), QStringLiteral("Error"),
-                                   QStringLiteral("此文件包含多个图标.\r\n您要全部查看吗?")};
+// Source texts: translated where they are shown.
+const IconMessages kOpenMessages{
+    QT_TRANSLATE_NOOP("MainWindow", "图标文件无法被加载。"),
+    QT_TRANSLATE_NOOP("MainWindow", "错误"),
+    QT_TRANSLATE_NOOP("MainWindow", "此文件包含多个图标。\r\n您要看全部文件？")};
+const IconMessages kRecentMessages{
+    QT_TRANSLATE_NOOP("MainWindow", "图标无法被加载。"), QT_TRANSLATE_NOOP("MainWindow", "Error"),
+    QT_TRANSLATE_NOOP("MainWindow", "此文件包含多个图标.\r\n您要全部查看吗?")};
 
 void LoadFirstImage(Editor& editor, const IconFileInfo& info, const QString& path) {
     AddRecentFile(editor, path);
@@ -42,13 +47,16 @@ void LoadFirstImage(Editor& editor, const IconFileInfo& info, const QString& pat
 void OpenIconFile(Editor& editor, const QString& path, const IconMessages& texts) {
     Result<IconFileInfo> info = ReadIconFile(path);
     auto refuse = [&] {
-        editor.host.MessageBox(texts.notAnIcon, texts.notAnIconTitle, Buttons::Ok,
-                               MessageIcon::Critical);
+        editor.host.MessageBox(QCoreApplication::translate("MainWindow", texts.notAnIcon),
+                               QCoreApplication::translate("MainWindow", texts.notAnIconTitle),
+                               Buttons::Ok, MessageIcon::Critical);
     };
     if (!info || !info->Valid || info->Count == 0) return refuse();
     if (info->Count != 1) {
-        const Answer answer = editor.host.MessageBox(texts.several, QStringLiteral("多个图标"),
-                                                     Buttons::YesNo, MessageIcon::Question);
+        const Answer answer =
+            editor.host.MessageBox(QCoreApplication::translate("MainWindow", texts.several),
+                                   QCoreApplication::translate("MainWindow", "多个图标"),
+                                   Buttons::YesNo, MessageIcon::Question);
         if (answer == Answer::Yes) return ShowMultiIcons(editor, std::move(*info), path);
     }
     if (info->Pictures[0].IsEmpty()) return refuse();
@@ -60,8 +68,9 @@ void OpenPictureFile(Editor& editor, const QString& path) {
     // Only the top left of the picture shows, so only that part need be decoded.
     const Result<Picture> picture = ReadPictureFile(path, QRect(0, 0, 32, 32));
     if (!picture) {
-        editor.host.MessageBox(QStringLiteral("图像文件无法被加载。"), QStringLiteral("错误"),
-                               Buttons::Ok, MessageIcon::Critical);
+        editor.host.MessageBox(QCoreApplication::translate("MainWindow", "图像文件无法被加载。"),
+                               QCoreApplication::translate("MainWindow", "错误"), Buttons::Ok,
+                               MessageIcon::Critical);
         return;
     }
     IconDocument& doc = CreateDocumentWith(editor, 32, *picture);
@@ -89,7 +98,8 @@ void NewIcon(Editor& editor, int size) {
 }
 
 void OpenFile(Editor& editor) {
-    const auto choice = editor.host.OpenFileDialog(QStringLiteral("打开"), kOpenFilter, 1);
+    const auto choice = editor.host.OpenFileDialog(
+        QCoreApplication::translate("MainWindow", "打开"), kOpenFilter, 1);
     if (!choice) return;
     switch (choice->filterIndex) {
         case 1:
@@ -112,8 +122,9 @@ void OpenRecentFile(Editor& editor, int k) {
     if (k < 0 || k >= paths.size()) return;
     const QString path = paths[k];
     if (!FileExists(path)) {
-        editor.host.MessageBox(path + QStringLiteral("\r\n不存在"), QStringLiteral("文件错误"),
-                               Buttons::Ok, MessageIcon::Information);
+        editor.host.MessageBox(QCoreApplication::translate("MainWindow", "%1\r\n不存在").arg(path),
+                               QCoreApplication::translate("MainWindow", "文件错误"), Buttons::Ok,
+                               MessageIcon::Information);
         return;
     }
     OpenIconFile(editor, path, kRecentMessages);
@@ -140,8 +151,9 @@ void OpenNamedFile(Editor& editor, const QString& named) {
     // The path becomes the document's name and a recent file, which must hold from anywhere.
     const QString path = QFileInfo(named).absoluteFilePath();
     if (!FileExists(path)) {
-        editor.host.MessageBox(path + QStringLiteral("\r\n不存在"), QStringLiteral("文件错误"),
-                               Buttons::Ok, MessageIcon::Information);
+        editor.host.MessageBox(QCoreApplication::translate("MainWindow", "%1\r\n不存在").arg(path),
+                               QCoreApplication::translate("MainWindow", "文件错误"), Buttons::Ok,
+                               MessageIcon::Information);
         return;
     }
     const QString extension = QFileInfo(path).suffix().toLower();
@@ -158,8 +170,10 @@ void CloseIcon(Editor& editor) {
     IconDocument& doc = editor.CurrentIcon();
     if (doc.mModified) {
         const Answer answer = editor.host.MessageBox(
-            FileTitle(doc.picIcon.Tag) + QStringLiteral(" 已经变化.\r\n您是否需要保存？"),
-            QStringLiteral("保存"), Buttons::YesNoCancel, MessageIcon::Question);
+            QCoreApplication::translate("MainWindow", "%1 已经变化.\r\n您是否需要保存？")
+                .arg(ShownFileTitle(doc.picIcon.Tag)),
+            QCoreApplication::translate("MainWindow", "保存"), Buttons::YesNoCancel,
+            MessageIcon::Question);
         if (answer == Answer::Cancel) return;
         if (answer == Answer::Yes && !SaveDocumentForClose(editor, editor.mCurrIcon)) return;
     }

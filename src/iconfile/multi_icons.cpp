@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
@@ -15,7 +17,7 @@ constexpr QRect kCheck0{72, 32, 49, 17};
 constexpr QRect kLabel0{64, 50, 65, 41};
 
 QString RowCaption(const IconEntry& entry) {
-    return QStringLiteral("宽: %1\r\n高: %2\r\n颜色: %3")
+    return QCoreApplication::translate("MultiIconsDialog", "宽: %1\r\n高: %2\r\n颜色: %3")
         .arg(entry.Width)
         .arg(entry.Height)
         .arg(entry.ColorCount);

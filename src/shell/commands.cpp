@@ -6,6 +6,7 @@
 #include "iconfile/document_commands.h"
 #include "imageops/image_commands.h"
 #include "selection/selection.h"
+#include "shell/languages.h"
 
 namespace pictavo {
 
@@ -16,6 +17,7 @@ void RegisterCommands(Editor& editor) {
     RegisterFilterCommands(editor.commands);
     RegisterFileCommands(editor.commands);
     RegisterImageCommands(editor.commands);
+    RegisterLanguageCommands(editor.commands);
 }
 
 }  // namespace pictavo

@@ -1,6 +1,9 @@
 """Prints the accessible tree of the running application named in argv[1], one line per
 object: depth, role and name, as assistive technology sees them over AT-SPI. Waits up to
-argv[2] seconds for the application to appear on the accessibility bus."""
+argv[2] seconds for the application to appear on the accessibility bus.
+
+With "--press NAME" it instead presses (the first action of) the first object named NAME, as a
+screen reader's user would, and returns at once without waiting for what the press opens."""
 import sys
 import time
 
@@ -47,12 +50,35 @@ def show(bus, ref, depth):
             show(bus, child, depth + 1)
 
 
+def find_named(bus, ref, name, depth=0):
+    if describe(bus, ref)[1] == name:
+        return ref
+    if depth < MAX_DEPTH:
+        for child in children(bus, ref):
+            found = find_named(bus, child, name, depth + 1)
+            if found:
+                return found
+    return None
+
+
+def press(bus, app, name):
+    ref = find_named(bus, app, name)
+    if ref is None:
+        sys.exit(f"nothing named {name!r}")
+    # A press may open a modal window; the reply would only come when it closes.
+    bus.get_object(*ref).DoAction(0, dbus_interface="org.a11y.atspi.Action", ignore_reply=True)
+
+
 def main():
     bus = connect()
     app = find_application(bus, sys.argv[1], float(sys.argv[2]))
     if app is None:
         sys.exit(f"{sys.argv[1]} did not appear on the accessibility bus")
-    show(bus, app, 0)
+    if len(sys.argv) > 4 and sys.argv[3] == "--press":
+        press(bus, app, sys.argv[4])
+    else:
+        show(bus, app, 0)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -25,18 +25,20 @@ start_display() {
     fail "no X server"
 }
 
-# start_editor FOLDER [ARGUMENT...]: FOLDER/pictavo with the arguments.
+# start_editor FOLDER [ARGUMENT...]: FOLDER/pictavo with the arguments, on a display of its own
+# (started at the first call). START_TITLE is the title awaited (the Chinese one by default).
 start_editor() {
-    start_display
+    [ -n "${XVFB_PID:-}" ] || start_display
+    local title=${START_TITLE:-无标题 - Pictavo}
     QT_QPA_PLATFORM=xcb "$1/pictavo" "${@:2}" >"$TMPDIR_E2E/app.log" 2>&1 &
     APP_PID=$!
     WIN=""
     for _ in $(seq 300); do
-        WIN=$(xdotool search --onlyvisible --name "^无标题 - Pictavo$" 2>/dev/null | head -n 1) || true
+        WIN=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
         [ -n "$WIN" ] && break
         sleep 0.1
     done
-    [ -n "$WIN" ] || fail "no window titled 无标题 - Pictavo"
+    [ -n "$WIN" ] || fail "no window titled $title"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$WIN" | sed 's/^/WIN_/')"
     # The client area starts below the menu bar.
