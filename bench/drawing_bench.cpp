@@ -32,7 +32,7 @@ struct CanvasView : SurfaceObserver {
 };
 
 struct Bench {
-    Bench(int size, int zoom, int tool) : editor(host) {
+    Bench(int size, int zoom, ToolType tool) : editor(host) {
         qputenv("PICTAVO_HOME", home.path().toUtf8());
         StartUp(editor);
         if (size != 32) CreateIconSlot(editor, size);
@@ -52,7 +52,7 @@ struct Bench {
 };
 
 void PenMoveAt2000Percent(benchmark::State& state) {
-    Bench b(32, 20, 1);
+    Bench b(32, 20, kToolPen);
     CanvasMouseDown(b.editor, 1, 0, 10, 10);
     int i = 0;
     for (auto _ : state) {
@@ -64,7 +64,7 @@ void PenMoveAt2000Percent(benchmark::State& state) {
 BENCHMARK(PenMoveAt2000Percent)->Unit(benchmark::kMicrosecond);
 
 void EllipseBandMoveAt1000Percent(benchmark::State& state) {
-    Bench b(48, 10, 5);
+    Bench b(48, 10, kToolCircle);
     CanvasMouseDown(b.editor, 1, 0, 15, 15);
     int i = 0;
     for (auto _ : state) {
@@ -76,7 +76,7 @@ void EllipseBandMoveAt1000Percent(benchmark::State& state) {
 BENCHMARK(EllipseBandMoveAt1000Percent)->Unit(benchmark::kMicrosecond);
 
 void GradientEllipseReleaseOn48(benchmark::State& state) {
-    Bench b(48, 10, 8);
+    Bench b(48, 10, kToolGradientCircle);
     b.editor.mColor[2] = Rgb(255, 200, 20);
     for (auto _ : state) {
         state.PauseTiming();

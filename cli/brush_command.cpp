@@ -117,7 +117,7 @@ int RunBrushCommand(const QStringList& args) {
 
     ScriptedHost host;
     Editor editor(host);
-    InstallBrushProgram();
+    RegisterCustomBrush(editor.tools);
     OpenAsDocument(editor, picture);
     editor.mToolType = kToolCustomBrush;
     editor.mBrushType = type;

@@ -9,7 +9,7 @@
 #include "editor/editor.h"
 #include "filter/expression.h"
 #include "tools/canvas_cells.h"
-#include "tools/custom_brush_hook.h"
+#include "tools/rubber_bands.h"
 #include "tools/tool_set.h"
 
 namespace pictavo {
@@ -189,8 +189,38 @@ void RunBrushProgram(Editor& editor, int button) {
     RepaintCanvas(editor);
 }
 
-void InstallBrushProgram() {
-    InstallBrushProgramRunner(&RunBrushProgram);
+namespace {
+void RunAt(Editor& editor, int button, int x, int y) {
+    editor.mX2 = CellOrigin(x, editor.mZoom);
+    editor.mY2 = CellOrigin(y, editor.mZoom);
+    RunBrushProgram(editor, button);
+}
+
+void CustomBrushPress(Editor& editor, int button, int x, int y) {
+    if (editor.mBrushType == kBrushPen) RunAt(editor, button, x, y);
+}
+
+void CustomBrushMove(Editor& editor, int buttons, int x, int y) {
+    if (editor.mBrushType == kBrushPen) RunAt(editor, buttons, x, y);
+}
+
+bool CustomBrushBand(Editor& editor, int x, int y) {
+    if (editor.mBrushType != kBrushBox) return false;
+    DrawBoxBand(editor, x, y, kBandOutline, false);
+    return true;
+}
+
+bool CustomBrushRelease(Editor& editor, int button, int x, int y) {
+    if (editor.mButtonSlot != 0 && editor.mBrushType == kBrushBox) RunAt(editor, button, x, y);
+    return true;
+}
+}  // namespace
+
+void RegisterCustomBrush(ToolTable& table) {
+    table.Register(kToolCustomBrush, {.press = CustomBrushPress,
+                                      .move = CustomBrushMove,
+                                      .band = CustomBrushBand,
+                                      .release = CustomBrushRelease});
 }
 
 }  // namespace pictavo

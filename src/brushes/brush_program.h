@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/tool_table.h"
+
 namespace pictavo {
 
 class Editor;
@@ -26,7 +28,12 @@ class Editor;
 // every fraction.
 void RunBrushProgram(Editor& editor, int button);
 
-// Lets tool 16 run brush programs: installs RunBrushProgram as the tools' custom-brush runner.
-void InstallBrushProgram();
+// Registers tool 16, the custom brush, in the tool table. One entry serves both kinds, told
+// apart by mBrushType; each run puts mX2, mY2 on the top-left corner of the cell under the
+// pointer first:
+// - a custom pen (kBrushPen) runs its program at the press and at each move;
+// - a custom box (kBrushBox) draws the box tool's band at each move and runs its program at
+//   the release that ends a handled press, band or not.
+void RegisterCustomBrush(ToolTable& table);
 
 }  // namespace pictavo

@@ -120,4 +120,16 @@ void SizeCanvas(MainLayout& layout, QSize size) {
     LayoutBack(layout);
 }
 
+QPoint LayerThumbnailPos(int layer) {
+    return {8, 8 + MainLayout::kLayerRowPitch * layer};
+}
+
+QPoint LayerLabelPos(int layer) {
+    return {64, 16 + MainLayout::kLayerRowPitch * layer};
+}
+
+QRect LayerHighlight(int layer) {
+    return {3, 3 + MainLayout::kLayerRowPitch * layer, 145, 58};
+}
+
 }  // namespace pictavo

@@ -41,6 +41,8 @@ struct MainLayout {
     static constexpr int kLayerToolBarHeight = 22;
     static constexpr int kLayerListHeight = 290;
     static constexpr int kIconScrollHeight = 34;
+    // The layer list's rows, one per layer, top to bottom: the distance from one row to the next.
+    static constexpr int kLayerRowPitch = 56;
 
     QSize client{kStartWidth, kStartHeight};
     QRect tbTools{0, 0, 60, 104};
@@ -78,6 +80,12 @@ void LayoutBack(MainLayout& layout);
 void LayoutLayersPanel(MainLayout& layout);
 void LayoutBrushesPanel(MainLayout& layout);
 void LayoutIconsBack(MainLayout& layout);
+
+// The places of a layer's row in the layer list picLayersBack: the thumbnail picLyr(l), its
+// label lblLyr(l), and the highlight shpLyrSel around the current layer's row.
+QPoint LayerThumbnailPos(int layer);
+QPoint LayerLabelPos(int layer);
+QRect LayerHighlight(int layer);
 // Canvas position for the scroll values.
 void ScrollCanvas(MainLayout& layout);
 // The canvas takes the size of its surface.

@@ -11,8 +11,6 @@
 
 namespace pictavo {
 
-IconFileInfo gIconFileInfo;
-
 namespace {
 constexpr int kFileHeaderSize = 6;
 constexpr int kEntrySize = 16;

@@ -63,9 +63,6 @@ struct IconFileInfo {
     bool Valid = false;
 };
 
-// The record of a multi-image file while the image chooser is open; emptied when it closes.
-extern IconFileInfo gIconFileInfo;
-
 // Reads an icon file. A file without the icon header is read (Valid false), not refused.
 // Fails when the file cannot be opened or read (CannotRead, the system's reason) or when the
 // file ends before an entry's width, height or colour-count byte (Malformed, "the directory

@@ -65,10 +65,8 @@ void LoadMultiIcons(Editor& editor, const IconFileInfo& info, const QString& fil
 }
 
 void ShowMultiIcons(Editor& editor, IconFileInfo info, const QString& fileName) {
-    gIconFileInfo = std::move(info);
-    const std::vector<int> chosen = editor.frmMIcons ? editor.frmMIcons() : std::vector<int>();
-    if (!chosen.empty()) LoadMultiIcons(editor, gIconFileInfo, fileName, chosen);
-    gIconFileInfo = IconFileInfo();
+    const std::vector<int> chosen = editor.frmMIcons ? editor.frmMIcons(info) : std::vector<int>();
+    if (!chosen.empty()) LoadMultiIcons(editor, info, fileName, chosen);
 }
 
 }  // namespace pictavo

@@ -1,6 +1,6 @@
 #pragma once
 
-// The multi-image chooser frmMIcons: one row per image of gIconFileInfo with its picture, the
+// The multi-image chooser frmMIcons: one row per image of an icon file with its picture, the
 // check box "加载" and the label "宽: / 高: / 颜色: ". The geometry is worked out here so that
 // the dialog only applies it.
 
@@ -54,8 +54,8 @@ inline int ChooserMainTop(int scrollValue) {
 void LoadMultiIcons(Editor& editor, const IconFileInfo& info, const QString& fileName,
                     const std::vector<int>& list);
 
-// Puts `info` in gIconFileInfo while the chooser is shown, loads what it returns, then
-// empties gIconFileInfo.
+// Shows the chooser (editor.frmMIcons) for `info`, then loads what it returns; the record is
+// gone once the chooser closed.
 void ShowMultiIcons(Editor& editor, IconFileInfo info, const QString& fileName);
 
 }  // namespace pictavo

@@ -1,7 +1,5 @@
 #include "picture/ini.h"
 
-#include <atomic>
-
 #include <QFileInfo>
 
 #include "picture/atomic_write.h"
@@ -14,11 +12,8 @@ constexpr int kValueLimit = 749;
 // Settings files hold a few lines; a far larger one is refused rather than read.
 constexpr qint64 kMaxIniFileBytes = qint64(16) << 20;
 
-std::atomic<qint64> gFilesRead{0};
-
 // The file's lines; none when there is no file yet, a failure when one cannot be read.
 Result<QList<QByteArray>> ReadLines(const QString& file) {
-    ++gFilesRead;
     if (!QFileInfo::exists(file)) return QList<QByteArray>{};
     const Result<QByteArray> bytes = ReadWholeFile(file, kMaxIniFileBytes);
     if (!bytes) return bytes.Error();
@@ -70,10 +65,6 @@ IniFile IniFile::Load(const QString& file) {
 
 QString IniFile::Read(const QString& section, const QString& key) const {
     return mValues.value(LookupKey(section, key));
-}
-
-qint64 IniFile::FilesRead() {
-    return gFilesRead.load();
 }
 
 QString IniRead(const QString& section, const QString& key, const QString& file) {

@@ -21,9 +21,6 @@ public:
     // The value, as IniRead gives it; empty when the key is absent.
     QString Read(const QString& section, const QString& key) const;
 
-    // How many INI files this process has read from disk, for tests that bound the work.
-    static qint64 FilesRead();
-
 private:
     QHash<QString, QString> mValues;  // "section\nkey", both case-folded
 };

@@ -31,19 +31,23 @@ QPoint ArrowDirection(int keyCode) {
     static constexpr QPoint kDirections[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
     return kDirections[keyCode - kKeyLeft];
 }
+
+bool DKey(Editor& editor, int, int) {
+    ResetColours(editor);
+    return true;
+}
+
+bool ArrowKey(Editor& editor, int keyCode, int shift) {
+    if (shift != kCtrlAlone) return false;
+    const QPoint d = ArrowDirection(keyCode);
+    ShiftLayer(editor, d.x(), d.y());
+    return true;
+}
 }  // namespace
 
-bool CanvasCommandKey(Editor& editor, int keyCode, int shift) {
-    if (keyCode == kKeyD) {
-        ResetColours(editor);
-        return true;
-    }
-    if (shift == kCtrlAlone && keyCode >= kKeyLeft && keyCode <= kKeyDown) {
-        const QPoint d = ArrowDirection(keyCode);
-        ShiftLayer(editor, d.x(), d.y());
-        return true;
-    }
-    return false;
+void RegisterCanvasKeys(CanvasKeyTable& keys) {
+    keys[kKeyD] = DKey;
+    for (int arrow = kKeyLeft; arrow <= kKeyDown; ++arrow) keys[arrow] = ArrowKey;
 }
 
 void ShiftLayer(Editor& editor, int dx, int dy) {

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "brushes/brush_program.h"
 #include "colour/colour_state.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
@@ -43,7 +42,6 @@ void SetUpFirstDocument(Editor& editor) {
 
 void StartUp(Editor& editor) {
     RegisterCommands(editor);
-    InstallBrushProgram();
     // The first document is part of the window itself; the preferences then zoom its canvas.
     SetUpFirstDocument(editor);
     FillLanguageMenu(editor, LanguagesFolder());

@@ -71,7 +71,7 @@ void FloodFillAt(Editor& editor, int x, int y) {
     ComposeLayers(editor, editor.mCurrIcon, -1);
 }
 
-void DrawLineTool(Editor& editor, int button) {
+void DrawLineTool(Editor& editor, int button, int width) {
     const int z = editor.mZoom;
     const Colour c = editor.mColor[button];
     const int sx = FloorDiv(editor.mX1, z);
@@ -79,15 +79,14 @@ void DrawLineTool(Editor& editor, int button) {
     const int ex = FloorDiv(editor.mX2, z);
     const int ey = FloorDiv(editor.mY2, z);
     LineWithEnd(editor, sx, sy, ex, ey, c);
-    if (editor.mToolType != 19 && editor.mToolType != 20) return;
+    if (width < 2) return;
     // The test compares the start cell's top-left with the end cell's bottom-right corner, so
     // it leans towards "shallow" for lines going right and "steep" for lines going down.
     const bool shallow = std::abs(editor.mY2 - editor.mY1) < std::abs(editor.mX2 - editor.mX1);
     const int dx = shallow ? 0 : 1;
     const int dy = shallow ? 1 : 0;
     LineWithEnd(editor, sx + dx, sy + dy, ex + dx, ey + dy, c);
-    if (editor.mToolType == kToolThickerLine)
-        LineWithEnd(editor, sx - dx, sy - dy, ex - dx, ey - dy, c);
+    if (width >= 3) LineWithEnd(editor, sx - dx, sy - dy, ex - dx, ey - dy, c);
 }
 
 }  // namespace pictavo

@@ -16,8 +16,8 @@ bool PenMove(Editor& editor, int x, int y);
 bool PickColour(Editor& editor, int slot, int x, int y);
 // Flood fill of the current layer's own pixels at the release point, then the icon is composed.
 void FloodFillAt(Editor& editor, int x, int y);
-// Line tools (10, 19, 20) at the release with button `button`: a line 1, 2 or 3 pixels wide from
-// the start cell to the band's end cell, end pixel included.
-void DrawLineTool(Editor& editor, int button);
+// Line tools (10, 19, 20) at the release with button `button`: a line `width` 1, 2 or 3 pixels
+// wide from the start cell to the band's end cell, end pixel included.
+void DrawLineTool(Editor& editor, int button, int width);
 
 }  // namespace pictavo

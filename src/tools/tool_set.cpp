@@ -83,7 +83,7 @@ void ShowStripFor(Editor& editor, int toolType) {
 }  // namespace
 
 ToolButton ToolBarButton(int position) {
-    if (position < 1 || position > kToolButtons) return {0, ""};
+    if (position < 1 || position > kToolButtons) return {ToolType(0), ""};
     return kButtons[position - 1];
 }
 

@@ -2,34 +2,11 @@
 
 #include <QString>
 
+#include "editor/tool_table.h"
+
 namespace pictavo {
 
 class Editor;
-
-// The values of Editor::mToolType; the canvas pointer handlers branch on them. 12 is the text
-// button's tag and never a tool type.
-enum ToolType : int {
-    kToolPen = 1,
-    kToolFill = 2,
-    kToolBox = 3,
-    kToolFilledBox = 4,
-    kToolCircle = 5,
-    kToolFilledCircle = 6,
-    kToolGradientBoxEW = 7,
-    kToolGradientCircle = 8,
-    kToolPicker = 9,
-    kToolLine = 10,
-    kToolSelect = 11,
-    kToolText = 12,
-    kToolGradientBoxNS = 13,
-    kToolBorderedBox = 14,
-    kToolBorderedCircle = 15,
-    kToolCustomBrush = 16,
-    kToolGradientBoxNESW = 17,
-    kToolGradientBoxNWSE = 18,
-    kToolThickLine = 19,
-    kToolThickerLine = 20,
-};
 
 // mBrushType: which custom brush is loaded.
 inline constexpr int kBrushBox = 1;
@@ -40,7 +17,7 @@ inline constexpr int kStripCell = 20;
 
 // A tool-bar button of tbTools, by 1-based position.
 struct ToolButton {
-    int tag;
+    ToolType tag;
     const char* toolTip;  // source text, shown translated
 };
 ToolButton ToolBarButton(int position);
@@ -48,7 +25,7 @@ ToolButton ToolBarButton(int position);
 // One cell of an option strip picToolSel(n). A load cell reads a brush file before it sets
 // its type.
 struct StripCell {
-    int type = 0;
+    ToolType type = kToolPen;
     const char* name = "";  // source text, shown translated
     bool loadsBrush = false;
 };

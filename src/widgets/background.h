@@ -16,4 +16,14 @@ inline void FillBackground(QWidget* w, Colour c) {
     w->setPalette(pal);
 }
 
+// A plain area of the window: a widget named (object and accessible name) as the model names
+// it, filled with a background colour.
+inline QWidget* NamedArea(const QString& name, QWidget* parent, Colour background) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    w->setAccessibleName(name);
+    FillBackground(w, background);
+    return w;
+}
+
 }  // namespace pictavo

@@ -187,7 +187,7 @@ TEST_F(BrowserPick, BrushClickTakesTheBrushTextOfThatBrowser) {
     EXPECT_EQ(browsers.cbPens.BrushCount(), 0);
     EXPECT_EQ(browsers.cbBox.Path(), AppFile(QStringLiteral("Brushes/")));
     PickBrush(editor, browsers, BrushBrowser::Boxes, 0);
-    EXPECT_EQ(editor.mToolType, 16);
+    EXPECT_EQ(editor.mToolType, kToolCustomBrush);
     EXPECT_EQ(editor.mBrushType, 1);
     EXPECT_EQ(editor.mBrushData, QStringLiteral("box\r\nfilledbox x1,y1,x2,y2\r\n"));
     EXPECT_EQ(editor.shpToolSel[3], QPoint(20, 20));

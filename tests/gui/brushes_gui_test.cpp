@@ -37,7 +37,7 @@ TEST(BrushesGui, PickInTheBoxBrowserDrawsWithThatBrush) {
     QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
 
     Editor& editor = window.editor();
-    EXPECT_EQ(editor.mToolType, 16);
+    EXPECT_EQ(editor.mToolType, kToolCustomBrush);
     EXPECT_EQ(editor.mBrushType, 1);
     CanvasWidget* canvas = window.canvas();
     const int z = editor.mZoom;

@@ -15,7 +15,7 @@ using CanvasWidgetDrawing = WindowTest;
 // A real drag on the canvas widget reaches the core handlers and lands in the layer.
 TEST_F(CanvasWidgetDrawing, LineDraggedWithTheMouseIsSavedInTheLayer) {
     Editor& editor = window->editor();
-    editor.mToolType = 10;
+    editor.mToolType = kToolLine;
     CanvasWidget* canvas = window->canvas();
     const int z = editor.mZoom;
     auto at = [z](int px, int py) { return QPoint(px * z + z / 2, py * z + z / 2); };
@@ -40,7 +40,7 @@ TEST_F(CanvasWidgetDrawing, LineDraggedWithTheMouseIsSavedInTheLayer) {
 // Holding Shift during a box drag squares the box.
 TEST_F(CanvasWidgetDrawing, ShiftKeyHeldDuringADragSquaresTheBox) {
     Editor& editor = window->editor();
-    editor.mToolType = 4;
+    editor.mToolType = kToolFilledBox;
     CanvasWidget* canvas = window->canvas();
     const int z = editor.mZoom;
     auto at = [z](int px, int py) { return QPoint(px * z + z / 2, py * z + z / 2); };

@@ -36,7 +36,7 @@ void OfferPng(const QImage& image) {
 TEST_F(SelectionWindow, DraggedFrameShowsAndCopiesToTheClipboard) {
     Editor& editor = window->editor();
     editor.picLyr[0].SetPixel(2, 3, 0x000000FF);
-    editor.mToolType = 11;
+    editor.mToolType = kToolSelect;
     CanvasWidget* canvas = window->canvas();
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, Cell(editor, 2, 3));
     QTest::mouseMove(canvas, Cell(editor, 5, 4));

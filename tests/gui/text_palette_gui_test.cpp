@@ -86,7 +86,7 @@ TEST_F(TextPaletteGui, TextDialogPrintsThroughSetFontAndKeepsTheTool) {
     QTest::mouseClick(Find<QToolButton>(QStringLiteral("tbTools(2)")), Qt::LeftButton);
     EXPECT_GT(Count(e.picLyr[0], kBlack), 20);
     EXPECT_TRUE(e.CurrentIcon().mModified);
-    EXPECT_EQ(e.mToolType, 1);
+    EXPECT_EQ(e.mToolType, kToolPen);
     EXPECT_FALSE(Find<QToolButton>(QStringLiteral("tbTools(2)"))->isChecked());
 }
 

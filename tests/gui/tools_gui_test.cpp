@@ -18,7 +18,7 @@ TEST_F(ToolsGui, ToolBarAndStripCellChooseTheTool) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->toolTip(), QStringLiteral("盒子"));
     QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_EQ(window->editor().mToolType, 3);
+    EXPECT_EQ(window->editor().mToolType, kToolBox);
     EXPECT_TRUE(box->isChecked());
     EXPECT_FALSE(Find<QToolButton>(QStringLiteral("tbTools(3)"))->isChecked());
 
@@ -27,7 +27,7 @@ TEST_F(ToolsGui, ToolBarAndStripCellChooseTheTool) {
     EXPECT_TRUE(strip->isVisible());
     EXPECT_EQ(strip->geometry(), QRect(6, 4, 40, 80));
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(30, 50));
-    EXPECT_EQ(window->editor().mToolType, 17);
+    EXPECT_EQ(window->editor().mToolType, kToolGradientBoxNESW);
     EXPECT_EQ(window->editor().shpToolSel[3], QPoint(20, 40));
 }
 

@@ -25,8 +25,8 @@ protected:
     }
     // Opens the file, answers Yes and ticks `checked` in the chooser.
     void OpenWith(std::vector<int> checked) {
-        editor.frmMIcons = [this, checked] {
-            mRows = LayOutChooser(gIconFileInfo).rows.size();
+        editor.frmMIcons = [this, checked](const IconFileInfo& info) {
+            mRows = LayOutChooser(info).rows.size();
             return checked;
         };
         host.answers.push_back(Answer::Yes);
@@ -63,7 +63,6 @@ TEST_F(Chooser, AllCheckedLoadsEveryImageInFileOrder) {
 TEST_F(Chooser, NothingCheckedLoadsNothing) {
     OpenWith({});
     EXPECT_TRUE(OpenTags().empty());
-    EXPECT_EQ(gIconFileInfo.Count, 0);
 }
 
 TEST_F(Chooser, PathsCountLoadedImagesNotImageNumbers) {

@@ -119,15 +119,14 @@ TEST_F(Documents, TwoImageFileAnsweredNoLoadsTheFirstEntry) {
 TEST_F(Documents, TwoImageFileAnsweredYesShowsTheChooser) {
     const QString path = WriteIconSet("pair.ico", {16, 32});
     int shown = 0;
-    editor.frmMIcons = [&] {
+    editor.frmMIcons = [&](const IconFileInfo& info) {
         ++shown;
-        EXPECT_EQ(gIconFileInfo.Count, 2);
+        EXPECT_EQ(info.Count, 2);
         return std::vector<int>{1};
     };
     host.answers.push_back(Answer::Yes);
     Open(path);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(gIconFileInfo.Count, 0);
     EXPECT_EQ(Current().picIcon.Width(), 32);
     EXPECT_EQ(Current().picIcon.Tag, path + "1");
     EXPECT_TRUE(RecentFiles(editor).isEmpty());

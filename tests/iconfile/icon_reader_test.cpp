@@ -220,16 +220,17 @@ TEST_F(IconReader, DeleteFileQuietlyIgnoresMissingFiles) {
     DeleteFileQuietly(QString());
 }
 
-TEST_F(IconReader, GlobalRecordHoldsAFileUntilEmptied) {
+TEST_F(IconReader, RecordHoldsAFileUntilEmptied) {
+    IconFileInfo record;
     {
         auto info = Read(EncodeIconSet({{16, 16, EncodeIconImage(Pattern(16, 16, 3, nullptr))},
                                         {32, 32, EncodeIconImage(Pattern(32, 32, 3, nullptr))}}));
         ASSERT_TRUE(info);
-        gIconFileInfo = std::move(*info);
+        record = std::move(*info);
     }
-    EXPECT_EQ(gIconFileInfo.Count, 2);
-    EXPECT_EQ(gIconFileInfo.Entries[1].ImageData().size(), 3240);
-    gIconFileInfo = {};
-    EXPECT_EQ(gIconFileInfo.Count, 0);
-    EXPECT_TRUE(gIconFileInfo.Pictures.empty());
+    EXPECT_EQ(record.Count, 2);
+    EXPECT_EQ(record.Entries[1].ImageData().size(), 3240);
+    record = {};
+    EXPECT_EQ(record.Count, 0);
+    EXPECT_TRUE(record.Pictures.empty());
 }

@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,6 +16,34 @@
 using namespace pictavo;
 
 namespace {
+// How many times a file was opened since this was made, as the system (inotify) reports it: the
+// test's own counter of the file reads the code under test does.
+class FileOpens {
+public:
+    explicit FileOpens(const QString& path) : mFd(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(mFd, QFile::encodeName(path).constData(), IN_OPEN);
+    }
+    ~FileOpens() { close(mFd); }
+    FileOpens(const FileOpens&) = delete;
+    FileOpens& operator=(const FileOpens&) = delete;
+
+    qint64 Count() {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = read(mFd, events, sizeof events)) > 0;) {
+            for (const char* p = events; p < events + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->mask & IN_OPEN) ++mCount;
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return mCount;
+    }
+
+private:
+    int mFd;
+    qint64 mCount = 0;
+};
+
 class Preferences : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -171,8 +202,9 @@ TEST_F(Preferences, LoadReadsTheFileOnceWhateverTheRecentCount) {
     Write("RECENTCOUNT", "32767");
     Write("RECENT5", "/five.ico");
     auto e = Start();
-    const qint64 before = IniFile::FilesRead();
+    FileOpens filesRead(PreferencesPath());
+    const qint64 before = filesRead.Count();
     LoadPreferences(*e);
-    EXPECT_EQ(IniFile::FilesRead() - before, 1);
+    EXPECT_EQ(filesRead.Count() - before, 1);
     EXPECT_EQ(RecentFiles(*e), QStringList({"/five.ico"}));
 }

@@ -16,7 +16,7 @@ using PixelSet = std::set<std::pair<int, int>>;
 // the canvas handlers in icon pixels.
 class DrawingTest : public EditorTest {
 protected:
-    void Use(int tool, int zoom = 20) {
+    void Use(ToolType tool, int zoom = 20) {
         editor.mToolType = tool;
         Zoom(editor, zoom);
     }

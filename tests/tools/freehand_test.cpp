@@ -7,7 +7,7 @@ namespace {
 using Freehand = DrawingTest;
 
 TEST_F(Freehand, PenStaysInItsCellWithoutRefreshAndPaintsZPlusOneSquaresOnNewCells) {
-    Use(1, 20);
+    Use(kToolPen, 20);
     Press(2, 2);
     const uint64_t revision = editor.picEdit.Revision();
     CanvasMouseMove(editor, 1, 0, 41, 41);
@@ -20,7 +20,7 @@ TEST_F(Freehand, PenStaysInItsCellWithoutRefreshAndPaintsZPlusOneSquaresOnNewCel
 }
 
 TEST_F(Freehand, PenPaintsOnlyReportedCellsWithTheStartingButtonsColour) {
-    Use(1, 10);
+    Use(kToolPen, 10);
     Press(1, 1, 2);
     Move(5, 1, 2);
     Move(6, 1, 1 | 2);  // two buttons: not a pen move
@@ -29,7 +29,7 @@ TEST_F(Freehand, PenPaintsOnlyReportedCellsWithTheStartingButtonsColour) {
 }
 
 TEST_F(Freehand, HiddenLayerShowsOnTheIconOnlyWhileTheButtonIsHeld) {
-    Use(1, 10);
+    Use(kToolPen, 10);
     editor.layerVisibility[1] = LayerVisibility::Invisible;
     editor.mLayer = 1;
     Press(4, 4);
@@ -47,7 +47,7 @@ TEST_F(Freehand, PickedTransparentColourErasesUpperLayers) {
     RefreshIcon(editor);
     editor.mLayer = 1;
 
-    Use(9, 10);
+    Use(kToolPicker, 10);
     Drag({{6, 6}});  // the composed icon, not the current layer
     EXPECT_EQ(editor.mColor[1], red);
     EXPECT_EQ(editor.picClr[1], red);  // swatch, read-outs and both bars follow
@@ -59,14 +59,14 @@ TEST_F(Freehand, PickedTransparentColourErasesUpperLayers) {
     Drag({{0, 0}}, 2);
     EXPECT_EQ(editor.mColor[2], kTransparent);
 
-    Use(1, 10);
+    Use(kToolPen, 10);
     Drag({{6, 6}}, 2);
     EXPECT_EQ(Layer(6, 6), kTransparent);
     EXPECT_EQ(Icon(6, 6), green);
 }
 
 TEST_F(Freehand, PickerMoveOutsideThePictureKeepsTheColour) {
-    Use(9, 10);
+    Use(kToolPicker, 10);
     editor.picLyr[0].SetPixel(1, 1, kWhite);
     RefreshIcon(editor);
     Press(1, 1);
@@ -75,7 +75,7 @@ TEST_F(Freehand, PickerMoveOutsideThePictureKeepsTheColour) {
 }
 
 TEST_F(Freehand, FillUsesTheReleasePointAndTheLayersOwnPixels) {
-    Use(2, 10);
+    Use(kToolFill, 10);
     editor.picLyr[0].DrawBox(2, 2, 8, 8, kWhite);
     RefreshIcon(editor);
     Press(0, 0);
@@ -93,7 +93,7 @@ TEST_F(Freehand, FillUsesTheReleasePointAndTheLayersOwnPixels) {
 
 struct LineCase {
     const char* name;
-    int tool;
+    ToolType tool;
     std::pair<int, int> from, to;
     std::vector<std::pair<int, int>> on, off;
 };
@@ -116,30 +116,40 @@ TEST_P(LineTools, ExtraCopiesFollowTheShallowOrSteepRule) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineTools,
     ::testing::Values(
-        LineCase{"PlainLineIncludesItsEnd", 10, {2, 2}, {10, 4}, {{2, 2}, {10, 4}}, {{10, 5}}},
         LineCase{
-            "ThickShallowCopyBelow", 19, {2, 2}, {10, 4}, {{2, 3}, {10, 5}}, {{2, 1}, {11, 4}}},
-        LineCase{"ThickSteepCopyRight", 19, {2, 2}, {4, 10}, {{3, 2}, {5, 10}}, {{1, 2}, {4, 11}}},
+            "PlainLineIncludesItsEnd", kToolLine, {2, 2}, {10, 4}, {{2, 2}, {10, 4}}, {{10, 5}}},
+        LineCase{"ThickShallowCopyBelow",
+                 kToolThickLine,
+                 {2, 2},
+                 {10, 4},
+                 {{2, 3}, {10, 5}},
+                 {{2, 1}, {11, 4}}},
+        LineCase{"ThickSteepCopyRight",
+                 kToolThickLine,
+                 {2, 2},
+                 {4, 10},
+                 {{3, 2}, {5, 10}},
+                 {{1, 2}, {4, 11}}},
         LineCase{"ThickerSteepBothSides",
-                 20,
+                 kToolThickerLine,
                  {2, 2},
                  {4, 10},
                  {{1, 2}, {3, 2}, {3, 10}, {5, 10}},
                  {{4, 11}}},
         // Corners are the start cell's top-left and the end cell's bottom-right, so a 45 degree
         // line going right and up counts as shallow and one going left and down as steep.
-        LineCase{"RightUpDiagonalIsShallow", 19, {2, 8}, {5, 5}, {{5, 6}}, {{6, 5}}},
-        LineCase{"LeftDownDiagonalIsSteep", 19, {5, 5}, {2, 8}, {{3, 8}}, {{2, 9}}}),
+        LineCase{"RightUpDiagonalIsShallow", kToolThickLine, {2, 8}, {5, 5}, {{5, 6}}, {{6, 5}}},
+        LineCase{"LeftDownDiagonalIsSteep", kToolThickLine, {5, 5}, {2, 8}, {{3, 8}}, {{2, 9}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Freehand, ThickerLineInOneCellCountsAsSteep) {
-    Use(20, 20);
+    Use(kToolThickerLine, 20);
     Drag({{5, 5}});
     EXPECT_EQ(LayerPixels(kBlack), (PixelSet{{4, 5}, {5, 5}, {6, 5}}));
 }
 
 TEST_F(Freehand, LineReleasedWithoutAMoveDrawsThePressedPixel) {
-    Use(10, 10);
+    Use(kToolLine, 10);
     Drag({{1, 1}, {20, 20}});
     editor.mLayer = 1;
     Press(7, 3);
@@ -148,7 +158,7 @@ TEST_F(Freehand, LineReleasedWithoutAMoveDrawsThePressedPixel) {
 }
 
 TEST_F(Freehand, ReleaseAfterTheDragEndedDrawsNoStrayLine) {
-    Use(10, 10);
+    Use(kToolLine, 10);
     Press(3, 3, 1);
     Press(6, 6, 2);  // the right press takes the drag over
     Move(8, 6, 1 | 2);

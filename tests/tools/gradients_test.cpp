@@ -13,7 +13,7 @@ int Grey(int64_t c) {
 }
 
 TEST_F(Gradients, NorthSouthDividesByTheReleaseRowMinusOne) {
-    Use(13, 20);
+    Use(kToolGradientBoxNS, 20);
     Drag({{0, 0}, {3, 9}});
     const int expected[] = {0, 32, 64, 96, 128, 160, 192, 224, 255, 255};
     for (int row = 0; row < 10; ++row) {
@@ -26,21 +26,21 @@ TEST_F(Gradients, NorthSouthDividesByTheReleaseRowMinusOne) {
 }
 
 TEST_F(Gradients, TwoRowsTakeTheStartColour) {
-    Use(13, 20);
+    Use(kToolGradientBoxNS, 20);
     Drag({{0, 4}, {2, 5}});
     EXPECT_EQ(Layer(1, 4), kBlack);
     EXPECT_EQ(Layer(1, 5), kBlack);
 }
 
 TEST_F(Gradients, EastWestDraggedRightToLeftDrawsNothingButStillEndsTheDrag) {
-    Use(7, 20);
+    Use(kToolGradientBoxEW, 20);
     Drag({{9, 2}, {1, 5}});
     EXPECT_EQ(LayerPixels(kTransparent).size(), 32u * 32u);
     EXPECT_TRUE(editor.CurrentIcon().mModified);
 }
 
 TEST_F(Gradients, EastWestRunsAlongColumns) {
-    Use(7, 10);
+    Use(kToolGradientBoxEW, 10);
     Drag({{0, 0}, {9, 1}}, 2);
     EXPECT_EQ(Grey(Layer(0, 1)), 255);
     EXPECT_EQ(Grey(Layer(1, 0)), 223);
@@ -49,14 +49,18 @@ TEST_F(Gradients, EastWestRunsAlongColumns) {
 
 TEST_F(Gradients, DiagonalsFillTheDraggedBoxFromCornerToCorner) {
     struct Case {
-        int tool;
+        ToolType tool;
         std::pair<int, int> from, to;
         std::pair<int, int> startCorner, endCorner;
     };
     const Case cases[] = {
-        {17, {2, 2}, {9, 7}, {2, 2}, {9, 7}},  // NESW: top-left to bottom-right
-        {18, {2, 2}, {9, 7}, {9, 2}, {2, 7}},  // NWSE: top-right to bottom-left
-        {17, {9, 7}, {2, 2}, {2, 2}, {9, 7}},  // dragged up and left: the same box
+        {kToolGradientBoxNESW, {2, 2}, {9, 7}, {2, 2}, {9, 7}},  // NESW: top-left to bottom-right
+        {kToolGradientBoxNWSE, {2, 2}, {9, 7}, {9, 2}, {2, 7}},  // NWSE: top-right to bottom-left
+        {kToolGradientBoxNESW,
+         {9, 7},
+         {2, 2},
+         {2, 2},
+         {9, 7}},  // dragged up and left: the same box
     };
     for (const Case& c : cases) {
         editor.picLyr[0].EmptyPicture();
@@ -69,18 +73,18 @@ TEST_F(Gradients, DiagonalsFillTheDraggedBoxFromCornerToCorner) {
 }
 
 TEST_F(Gradients, DiagonalOnePixelHighIsCoveredFromStartTowardsEnd) {
-    Use(17, 10);
+    Use(kToolGradientBoxNESW, 10);
     Drag({{3, 5}, {8, 5}});
     EXPECT_EQ(LayerPixels(kTransparent).size(), 32u * 32u - 6u);
     EXPECT_EQ(Layer(3, 5), kBlack);
     EXPECT_GT(Grey(Layer(8, 5)), Grey(Layer(5, 5)));
-    Use(18, 10);
+    Use(kToolGradientBoxNWSE, 10);
     Drag({{12, 12}, {12, 12}});
     EXPECT_EQ(Layer(12, 12), kBlack);
 }
 
 TEST_F(Gradients, EllipseRingsStepInwardsTowardsTheOtherColour) {
-    Use(8, 10);
+    Use(kToolGradientCircle, 10);
     Drag({{0, 0}, {10, 10}});
     const int expected[] = {0, 64, 128, 192, 255, 255};  // radius 5 down to 0
     for (int r = 5; r >= 0; --r) {
@@ -92,7 +96,7 @@ TEST_F(Gradients, EllipseRingsStepInwardsTowardsTheOtherColour) {
 }
 
 TEST_F(Gradients, EllipseOfZeroHeightWithoutShiftDrawsNothing) {
-    Use(8, 10);
+    Use(kToolGradientCircle, 10);
     Drag({{0, 3}, {10, 3}});
     EXPECT_EQ(LayerPixels(kTransparent).size(), 32u * 32u);
 }

@@ -8,7 +8,7 @@ namespace {
 using PointerHandlers = DrawingTest;
 
 TEST_F(PointerHandlers, PressAt2000PercentPaintsTheCellIconAndLayer) {
-    Use(1, 20);
+    Use(kToolPen, 20);
     CanvasMouseDown(editor, 1, 0, 45, 70);
     EXPECT_EQ(editor.mX1, 40);
     EXPECT_EQ(editor.mY1, 60);
@@ -38,10 +38,10 @@ TEST_F(PointerHandlers, IconOfAnotherSizeIsRefusedForEveryButton) {
 }
 
 TEST_F(PointerHandlers, EveryHandledPressTakesTheUndoSnapshotOfTheCurrentLayer) {
-    Use(1, 10);
+    Use(kToolPen, 10);
     Drag({{4, 4}});
     EXPECT_EQ(editor.picLyr[5].GetPixel(4, 4), kTransparent);  // snapshot before the stroke
-    Use(9, 10);
+    Use(kToolPicker, 10);
     Drag({{0, 0}});  // a pick saves the layer too
     EXPECT_EQ(editor.picLyr[5].GetPixel(4, 4), kBlack);
     editor.picLyr[0].SetPixel(4, 4, kWhite);
@@ -50,7 +50,7 @@ TEST_F(PointerHandlers, EveryHandledPressTakesTheUndoSnapshotOfTheCurrentLayer) 
 }
 
 TEST_F(PointerHandlers, MoveShowsPixelAndModifiedMarkInTitle) {
-    Use(1, 20);
+    Use(kToolPen, 20);
     CanvasMouseMove(editor, 0, 0, 45, 70);
     EXPECT_EQ(editor.title, QStringLiteral("untitled - Pictavo [2, 3]"));
     Drag({{1, 1}});
@@ -61,7 +61,7 @@ TEST_F(PointerHandlers, MoveShowsPixelAndModifiedMarkInTitle) {
 }
 
 TEST_F(PointerHandlers, ReleaseEndsTheDragAndMarksTheIconModified) {
-    Use(9, 10);
+    Use(kToolPicker, 10);
     Drag({{3, 3}}, 2);
     EXPECT_EQ(editor.mButtonSlot, 0);
     EXPECT_EQ(editor.mX1, -1);
@@ -72,7 +72,7 @@ TEST_F(PointerHandlers, ReleaseEndsTheDragAndMarksTheIconModified) {
 
 TEST_F(PointerHandlers, MiddleReleaseDrawsNothingAndKeepsTheDrag) {
     constexpr int kMiddle = 4;
-    for (int tool :
+    for (ToolType tool :
          {kToolFill, kToolBox, kToolFilledCircle, kToolGradientBoxEW, kToolLine, kToolThickLine}) {
         SCOPED_TRACE(tool);
         Editor& e = editor;
@@ -101,7 +101,7 @@ TEST_F(PointerHandlers, RightReleaseAfterALeftPressDrawsTheLineInTheRightColour)
 }
 
 TEST_F(PointerHandlers, KeysHeldDuringADragAreRecordedAndClearedOnRelease) {
-    Use(3, 10);
+    Use(kToolBox, 10);
     CanvasKeyDown(editor, 16, 1);
     EXPECT_EQ(editor.mKeyDown, 0);  // no button held
     Press(1, 1);

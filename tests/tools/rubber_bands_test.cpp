@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(RubberBands, EachBandReplacesThePreviousOneInInvertMode) {
-    Use(10, 10);
+    Use(kToolLine, 10);
     Press(1, 1);
     const Picture committed = editor.picEdit.Snapshot();
     EXPECT_TRUE(MoveInverts(1, 8, 15, 41));
@@ -32,17 +32,17 @@ TEST_F(RubberBands, EachBandReplacesThePreviousOneInInvertMode) {
 
 TEST_F(RubberBands, BoxBandSquaresWithShiftAndShowsTheGradientAxis) {
     struct Case {
-        int tool;
+        ToolType tool;
         bool shift;
         std::pair<int, int> covered;  // a canvas pixel the band must invert
     };
     const Case cases[] = {
-        {3, false, {55, 59}},   // bottom edge of a box from cell (1, 1) to cell (5, 5)
-        {3, true, {59, 45}},    // squared although the pointer is in row 9
-        {7, false, {33, 34}},   // EW: horizontal middle line
-        {13, false, {34, 33}},  // NS: vertical middle line
-        {17, false, {33, 33}},  // NESW: top-left to bottom-right
-        {18, false, {33, 36}},  // NWSE: top-right to bottom-left
+        {kToolBox, false, {55, 59}},  // bottom edge of a box from cell (1, 1) to cell (5, 5)
+        {kToolBox, true, {59, 45}},   // squared although the pointer is in row 9
+        {kToolGradientBoxEW, false, {33, 34}},    // EW: horizontal middle line
+        {kToolGradientBoxNS, false, {34, 33}},    // NS: vertical middle line
+        {kToolGradientBoxNESW, false, {33, 33}},  // NESW: top-left to bottom-right
+        {kToolGradientBoxNWSE, false, {33, 36}},  // NWSE: top-right to bottom-left
     };
     for (const Case& c : cases) {
         Use(c.tool, 10);
@@ -57,7 +57,7 @@ TEST_F(RubberBands, BoxBandSquaresWithShiftAndShowsTheGradientAxis) {
 }
 
 TEST_F(RubberBands, EllipseBandShowsItsRectangleOnlyWithoutShift) {
-    Use(5, 10);
+    Use(kToolCircle, 10);
     Press(0, 0);
     EXPECT_TRUE(MoveInverts(9, 3, 99, 39));
     CanvasKeyDown(editor, 16, 1);
@@ -65,7 +65,7 @@ TEST_F(RubberBands, EllipseBandShowsItsRectangleOnlyWithoutShift) {
 }
 
 TEST_F(RubberBands, NoBandWhileNoDragIsOn) {
-    Use(5, 10);
+    Use(kToolCircle, 10);
     editor.mX1 = -1;
     const uint64_t revision = editor.picEdit.Revision();
     DrawEllipseBand(editor, 50, 50);

@@ -6,7 +6,7 @@ namespace {
 using Shapes = DrawingTest;
 
 TEST_F(Shapes, BoxWithoutAMoveDrawsNothingAndKeepsTheDrag) {
-    Use(3, 20);
+    Use(kToolBox, 20);
     Press(4, 4);
     Release(4, 4);
     EXPECT_EQ(LayerPixels(kBlack), PixelSet{});
@@ -16,7 +16,7 @@ TEST_F(Shapes, BoxWithoutAMoveDrawsNothingAndKeepsTheDrag) {
 }
 
 TEST_F(Shapes, BoxOutlineIncludesBothCornersWhicheverWayItIsDragged) {
-    Use(3, 20);
+    Use(kToolBox, 20);
     Drag({{2, 3}, {6, 1}});
     PixelSet expected;
     for (int x = 2; x <= 6; ++x) expected.insert({{x, 1}, {x, 3}});
@@ -28,7 +28,7 @@ TEST_F(Shapes, BoxOutlineIncludesBothCornersWhicheverWayItIsDragged) {
 }
 
 TEST_F(Shapes, ShiftSquaresTheBoxDownwards) {
-    Use(4, 10);
+    Use(kToolFilledBox, 10);
     Press(2, 2);
     CanvasKeyDown(editor, 16, 1);
     Move(5, 9);
@@ -40,7 +40,7 @@ TEST_F(Shapes, ShiftSquaresTheBoxDownwards) {
 
 TEST_F(Shapes, FilledBoxWithBorderTakesTheOtherButtonsColourForTheOutline) {
     for (int button : {1, 2}) {
-        Use(14, 10);
+        Use(kToolBorderedBox, 10);
         editor.mLayer = button;
         Drag({{1, 1}, {5, 4}}, button);
         const Colour fill = button == 1 ? kBlack : kWhite;
@@ -53,7 +53,7 @@ TEST_F(Shapes, FilledBoxWithBorderTakesTheOtherButtonsColourForTheOutline) {
 }
 
 TEST_F(Shapes, EllipseIsInscribedBetweenTheCornerPixels) {
-    Use(5, 10);
+    Use(kToolCircle, 10);
     Drag({{0, 0}, {10, 4}});
     for (auto [x, y] : {std::pair{0, 2}, {10, 2}, {5, 0}, {5, 4}})
         EXPECT_EQ(Layer(x, y), kBlack) << x << "," << y;
@@ -62,7 +62,7 @@ TEST_F(Shapes, EllipseIsInscribedBetweenTheCornerPixels) {
 }
 
 TEST_F(Shapes, ShiftMakesACircleOfTheLargerRadiusAroundTheSameCentre) {
-    Use(6, 10);
+    Use(kToolFilledCircle, 10);
     Press(0, 0);
     Move(10, 4);
     CanvasKeyDown(editor, 16, 1);
@@ -73,7 +73,7 @@ TEST_F(Shapes, ShiftMakesACircleOfTheLargerRadiusAroundTheSameCentre) {
 }
 
 TEST_F(Shapes, EllipseOfZeroWidthNeedsShift) {
-    Use(5, 10);
+    Use(kToolCircle, 10);
     Drag({{3, 0}, {3, 4}});
     EXPECT_EQ(LayerPixels(kBlack), PixelSet{});
     EXPECT_TRUE(editor.CurrentIcon().mModified);
@@ -86,7 +86,7 @@ TEST_F(Shapes, EllipseOfZeroWidthNeedsShift) {
 }
 
 TEST_F(Shapes, FilledEllipseWithBorderAndSurfacesGetTheirFillBack) {
-    Use(15, 10);
+    Use(kToolBorderedCircle, 10);
     Drag({{0, 0}, {8, 8}}, 2);
     EXPECT_EQ(Layer(4, 4), kWhite);
     EXPECT_EQ(Layer(0, 4), kBlack);

@@ -171,7 +171,7 @@ TEST_F(TextTool, PreviewMatchesWhatOkPrintsAndShowsTheTopLeftOfA48x48Icon) {
     ASSERT_FALSE(preview.empty());
     form.Ok();
     EXPECT_EQ(Within(PixelsOf(Layer(), kRed), 32), preview);
-    EXPECT_EQ(editor.mToolType, 1);
+    EXPECT_EQ(editor.mToolType, kToolPen);
 }
 
 }  // namespace

@@ -33,10 +33,13 @@ protected:
 
 TEST_F(ToolSet, ToolBarButtonChoosesItsToolAndFirstVariantOfItsStrip) {
     struct Case {
-        int position, type, strip, left;
+        int position;
+        ToolType type;
+        int strip, left;
     };
-    const Case cases[] = {{1, 11, 0, 0}, {3, 1, 1, 16}, {4, 10, 10, 16}, {5, 9, 0, 0},
-                          {6, 2, 0, 0},  {7, 3, 3, 6},  {8, 5, 5, 16}};
+    const Case cases[] = {{1, kToolSelect, 0, 0}, {3, kToolPen, 1, 16}, {4, kToolLine, 10, 16},
+                          {5, kToolPicker, 0, 0}, {6, kToolFill, 0, 0}, {7, kToolBox, 3, 6},
+                          {8, kToolCircle, 5, 16}};
     for (const Case& c : cases) {
         if (c.strip) editor.shpToolSel[c.strip] = QPoint(20, 40);
         EXPECT_EQ(ClickToolBar(editor, c.position), ToolBarResult::Done);
@@ -87,25 +90,26 @@ TEST_F(ToolSet, TextButtonAsksForTheDialogAndKeepsTheTool) {
 
 TEST_F(ToolSet, StripCellsChooseTheirTypesAndNameThemselves) {
     struct Case {
-        int strip, x, y, type;
+        int strip, x, y;
+        ToolType type;
         const char* name;
     };
     const Case cases[] = {
-        {1, 0, 0, 1, "Pen Tool"},
-        {3, 19, 19, 3, "Box Tool"},
-        {3, 20, 0, 4, "Filled Box"},
-        {3, 0, 20, 14, "Filled Box w/ Border"},
-        {3, 0, 40, 7, "Gradient Filled Box EW"},
-        {3, 39, 59, 17, "Gradient Filled Box NESW"},
-        {3, 0, 60, 13, "Gradient Filled Box NS"},
-        {3, 20, 79, 18, "Gradient Filled Box NWSE"},
-        {5, 5, 5, 5, "Circle Tool"},
-        {5, 5, 25, 6, "Filled Circle"},
-        {5, 5, 45, 15, "Filled Circle w/ Border"},
-        {5, 5, 65, 8, "Gradient Filled Circle"},
-        {10, 5, 5, 10, "Line Tool"},
-        {10, 5, 25, 19, "Thick Line Tool"},
-        {10, 5, 45, 20, "Thicker Line Tool"},
+        {1, 0, 0, kToolPen, "Pen Tool"},
+        {3, 19, 19, kToolBox, "Box Tool"},
+        {3, 20, 0, kToolFilledBox, "Filled Box"},
+        {3, 0, 20, kToolBorderedBox, "Filled Box w/ Border"},
+        {3, 0, 40, kToolGradientBoxEW, "Gradient Filled Box EW"},
+        {3, 39, 59, kToolGradientBoxNESW, "Gradient Filled Box NESW"},
+        {3, 0, 60, kToolGradientBoxNS, "Gradient Filled Box NS"},
+        {3, 20, 79, kToolGradientBoxNWSE, "Gradient Filled Box NWSE"},
+        {5, 5, 5, kToolCircle, "Circle Tool"},
+        {5, 5, 25, kToolFilledCircle, "Filled Circle"},
+        {5, 5, 45, kToolBorderedCircle, "Filled Circle w/ Border"},
+        {5, 5, 65, kToolGradientCircle, "Gradient Filled Circle"},
+        {10, 5, 5, kToolLine, "Line Tool"},
+        {10, 5, 25, kToolThickLine, "Thick Line Tool"},
+        {10, 5, 45, kToolThickerLine, "Thicker Line Tool"},
     };
     for (const Case& c : cases) {
         PressToolStrip(editor, c.strip, c.x, c.y);

@@ -4,20 +4,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QToolBar>
 
 #include "brushes/ui/brush_panel_view.h"
 #include "colour/ui/colour_controls.h"
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "document/ui/canvas_widget.h"
-#include "document/ui/layer_tool_bar.h"
+#include "document/ui/icon_strip_view.h"
+#include "document/ui/layers_panel_view.h"
 #include "iconfile/document_commands.h"
 #include "iconfile/ui/multi_icons_dialog.h"
 #include "plugins/plugin_session.h"
@@ -27,20 +26,8 @@
 #include "tools/pointer_handlers.h"
 #include "tools/ui/tool_column.h"
 #include "widgets/background.h"
-#include "widgets/display_text.h"
-#include "widgets/surface_view.h"
 
 namespace pictavo {
-
-namespace {
-QWidget* Area(const QString& name, QWidget* parent, Colour background) {
-    auto* w = new QWidget(parent);
-    w->setObjectName(name);
-    w->setAccessibleName(name);
-    FillBackground(w, background);
-    return w;
-}
-}  // namespace
 
 MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost)) {
     setObjectName(QStringLiteral("frmMain"));
@@ -52,7 +39,9 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
         ModelChanged(change);
         FollowEnabling(*mEditor, change);
     });
-    mEditor->frmMIcons = [this] { return RunMultiIconsDialog(gIconFileInfo, this); };
+    mEditor->frmMIcons = [this](const IconFileInfo& info) {
+        return RunMultiIconsDialog(info, this);
+    };
     mCanvas->onDrop = [this](const QString& path) { DropFile(*mEditor, path); };
     StartUp(*mEditor);
     EnableMenuItems(*mEditor);
@@ -94,12 +83,12 @@ QAction* MainWindow::action(const QString& name) const {
 void MainWindow::BuildAreas() {
     mClient = new QWidget(this);
     setCentralWidget(mClient);
-    mTools = Area(QStringLiteral("tbTools"), mClient, kGrey);
-    mExtra = Area(QStringLiteral("picExtra"), mClient, kGrey);
+    mTools = NamedArea(QStringLiteral("tbTools"), mClient, kGrey);
+    mExtra = NamedArea(QStringLiteral("picExtra"), mClient, kGrey);
     mToolColumn = new ToolColumn(*mEditor, mTools, mExtra);
-    BuildStrip();
+    mStrip = new IconStripView(*mEditor, mClient);
 
-    mBack = Area(QStringLiteral("picBack"), mClient, mEditor->backColor);
+    mBack = NamedArea(QStringLiteral("picBack"), mClient, mEditor->backColor);
     mBack->installEventFilter(this);
     mCanvas = new CanvasWidget([this] { return &mEditor->picEdit; }, mBack);
     mSelFrame = new SelectionFrameView(*mEditor, mCanvas);
@@ -115,9 +104,9 @@ void MainWindow::BuildAreas() {
     mOptEdit->setObjectName(QStringLiteral("optEdit"));
     mOptEdit->setAccessibleName(QStringLiteral("optEdit"));
     connect(mOptEdit, &QPushButton::clicked, this, [this] { ClickOptEdit(*mEditor); });
-    BuildLayersPanel();
+    mLayers = new LayersPanelView(*mEditor, mBack, mCanvas);
     BuildBrushesPanel();
-    mFrame1 = Area(QStringLiteral("Frame1"), mClient, 0x00C8D0D4);
+    mFrame1 = NamedArea(QStringLiteral("Frame1"), mClient, 0x00C8D0D4);
     mColourControls = new ColourControls(*mEditor, mClient, mFrame1);
 }
 
@@ -143,54 +132,8 @@ void MainWindow::WireCanvas() {
     };
 }
 
-void MainWindow::BuildStrip() {
-    mIconsBack = Area(QStringLiteral("picIconsBack"), mClient, kGrey);
-    mIconsMove = Area(QStringLiteral("picIconsMove"), mIconsBack, kGrey);
-    mIconsScroll = new QScrollBar(Qt::Vertical, mIconsBack);
-    mIconsScroll->setObjectName(QStringLiteral("vsIcons"));
-    connect(mIconsScroll, &QScrollBar::valueChanged, this,
-            [this](int v) { ScrollIcons(*mEditor, v); });
-}
-
-void MainWindow::BuildLayersPanel() {
-    mLayers = Area(QStringLiteral("picLayers"), mBack, 0x00C8D0D4);
-    auto* bar = new QToolBar(mLayers);
-    bar->setObjectName(QStringLiteral("tbLyr"));
-    bar->setGeometry(0, 0, MainLayout::kPanelWidth, MainLayout::kLayerToolBarHeight);
-    FillLayerToolBar(bar, [this](LayerCommand command) { RunLayerCommand(*mEditor, command); });
-    mLayersBack = Area(QStringLiteral("picLayersBack"), mLayers, 0x0080C0FF);
-    mLayerHighlight = new QWidget(mLayersBack);
-    mLayerHighlight->setObjectName(QStringLiteral("shpLyrSel"));
-    mLayerHighlight->setStyleSheet(QStringLiteral("border: 1px solid #8080ff;"));
-    for (int l = 0; l < Editor::kLayers; ++l) {
-        auto* view = new SurfaceView(
-            QStringLiteral("picLyr(%1)").arg(l), [this, l] { return &mEditor->picLyr[l]; },
-            mLayersBack);
-        view->move(8, 8 + 56 * l);
-        connect(view, &SurfaceView::clicked, this, [this, l](Qt::MouseButton button) {
-            if (button != Qt::LeftButton) return;
-            SelectLayer(*mEditor, l);
-            if (mEditor->canvasVisible) mCanvas->setFocus();
-        });
-        auto* label = new QLabel(l == 0 ? QStringLiteral("背景") : QStringLiteral("层 %1").arg(l),
-                                 mLayersBack);
-        label->setObjectName(QStringLiteral("lblLyr(%1)").arg(l));
-        label->move(64, 16 + 56 * l);
-        mLayerViews.push_back(view);
-        mLayerLabels.push_back(label);
-    }
-    // The list scrolls up behind the tool bar, which stays on top and clickable.
-    bar->raise();
-    mLayersScroll = new QScrollBar(Qt::Vertical, mLayers);
-    mLayersScroll->setObjectName(QStringLiteral("vsLyr"));
-    connect(mLayersScroll, &QScrollBar::valueChanged, this, [this](int v) {
-        mEditor->layout.vsLyr.value = v;
-        LayoutLayersPanel(mEditor->layout);
-    });
-}
-
 void MainWindow::BuildBrushesPanel() {
-    mBrushes = Area(QStringLiteral("picBrushes"), mBack, 0x00C8D0D4);
+    mBrushes = NamedArea(QStringLiteral("picBrushes"), mBack, 0x00C8D0D4);
     mBrushTabs = new QTabBar(mBrushes);
     mBrushTabs->setObjectName(QStringLiteral("tabBrushes"));
     mBrushTabs->addTab(QStringLiteral("画笔"));

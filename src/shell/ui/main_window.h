@@ -10,7 +10,6 @@
 #include "shell/ui/qt_host.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
@@ -21,9 +20,10 @@ namespace pictavo {
 class BrushPanelView;
 class CanvasWidget;
 class ColourControls;
+class IconStripView;
+class LayersPanelView;
 class SelectionFrameView;
 class PluginSession;
-class SurfaceView;
 class ToolColumn;
 
 // frmMain: a thin wiring of widgets to the Editor. Widgets show what the model owns and
@@ -61,16 +61,11 @@ private:
     void BuildAreas();
     void WireCanvas();
     void ConnectPlugins();
-    void BuildStrip();
-    void BuildLayersPanel();
     void BuildBrushesPanel();
     // Applies one report of the model.
     void ModelChanged(ViewChange change);
     void BuildMenuBar();
     void SyncMenu(int top);
-    void GrowStrip();
-    void SyncStripEntry(int index);
-    void SyncLayersPanel();
     void SyncGeometry(int areas);
     void SyncCanvas();
     void RebuildMenu(QMenu* menu, const MenuItem& model);
@@ -87,26 +82,18 @@ private:
     QWidget* mClient = nullptr;
     QWidget* mTools = nullptr;
     QWidget* mExtra = nullptr;
-    QWidget* mIconsBack = nullptr;
-    QWidget* mIconsMove = nullptr;
-    QScrollBar* mIconsScroll = nullptr;
-    std::vector<std::pair<SurfaceView*, QLabel*>> mStrip;
     QWidget* mBack = nullptr;
     CanvasWidget* mCanvas = nullptr;
     SelectionFrameView* mSelFrame = nullptr;
     QScrollBar* mHScroll = nullptr;
     QScrollBar* mVScroll = nullptr;
     QPushButton* mOptEdit = nullptr;
-    QWidget* mLayers = nullptr;
-    QWidget* mLayersBack = nullptr;
-    QScrollBar* mLayersScroll = nullptr;
-    std::vector<SurfaceView*> mLayerViews;
-    std::vector<QLabel*> mLayerLabels;
-    QWidget* mLayerHighlight = nullptr;
     QWidget* mBrushes = nullptr;
     QTabBar* mBrushTabs = nullptr;
     QWidget* mFrame1 = nullptr;
     ToolColumn* mToolColumn = nullptr;
+    IconStripView* mStrip = nullptr;
+    LayersPanelView* mLayers = nullptr;
     ColourControls* mColourControls = nullptr;
     BrushPanelView* mBrushPanel = nullptr;
 };

@@ -1,6 +1,5 @@
 // How the main window follows the model: each report of the editor (ViewChange) brings up to
 // date only the widgets that show what changed; pixels reach the surface views on their own.
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -9,33 +8,15 @@
 #include "colour/ui/colour_controls.h"
 #include "document/icon_documents.h"
 #include "document/ui/canvas_widget.h"
+#include "document/ui/icon_strip_view.h"
+#include "document/ui/layers_panel_view.h"
 #include "selection/ui/selection_frame_view.h"
 #include "shell/ui/main_window.h"
 #include "tools/ui/tool_column.h"
 #include "widgets/background.h"
-#include "widgets/display_text.h"
-#include "widgets/surface_view.h"
+#include "widgets/scroll_bars.h"
 
 namespace pictavo {
-
-namespace {
-
-// Qt's ranges run upwards; the model's run from 0 down to a negative maximum.
-void ApplyScroll(QScrollBar* bar, const ScrollBar& model, bool negative) {
-    QSignalBlocker block(bar);
-    bar->setGeometry(model.rect);
-    if (negative) {
-        bar->setRange(0, -std::min(0, model.maximum));
-        bar->setValue(-model.value);
-    } else {
-        bar->setRange(0, std::max(0, model.maximum));
-        bar->setValue(model.value);
-    }
-    bar->setSingleStep(model.smallChange);
-    bar->setPageStep(model.largeChange);
-}
-
-}  // namespace
 
 void MainWindow::ModelChanged(ViewChange change) {
     switch (change.part) {
@@ -49,11 +30,11 @@ void MainWindow::ModelChanged(ViewChange change) {
         case ViewPart::Menu:
             return SyncMenu(change.index);
         case ViewPart::Document:
-            return SyncStripEntry(change.index);
+            return mStrip->SyncEntry(change.index);
         case ViewPart::Documents:
-            return GrowStrip();
+            return mStrip->Grow();
         case ViewPart::Layers:
-            return SyncLayersPanel();
+            return mLayers->SyncFromModel();
         case ViewPart::Tools:
             return mToolColumn->SyncFromModel();
         case ViewPart::Swatch:
@@ -67,57 +48,6 @@ void MainWindow::ModelChanged(ViewChange change) {
     }
 }
 
-void MainWindow::GrowStrip() {
-    Editor& e = *mEditor;
-    const size_t known = mStrip.size();
-    while (mStrip.size() < e.icons.size()) {
-        const int i = int(mStrip.size());
-        auto* view = new SurfaceView(
-            QStringLiteral("picIcon(%1)").arg(i), [this, i] { return &mEditor->icons[i].picIcon; },
-            mIconsMove);
-        connect(view, &SurfaceView::clicked, this, [this, i] { SelectIcon(*mEditor, i); });
-        auto* label = new QLabel(mIconsMove);
-        label->setObjectName(QStringLiteral("txtIcon(%1)").arg(i));
-        label->setAlignment(Qt::AlignCenter);
-        FillBackground(label, 0x00C0FFFF);
-        QFont small = label->font();
-        small.setPixelSize(11);
-        label->setFont(small);
-        mStrip.emplace_back(view, label);
-    }
-    // The documents' pictures may have moved with the growth.
-    for (size_t i = 0; i < known; ++i) mStrip[i].first->Rewatch();
-    for (size_t i = known; i < mStrip.size(); ++i) SyncStripEntry(int(i));
-}
-
-void MainWindow::SyncStripEntry(int index) {
-    if (index < 0 || index >= int(mStrip.size()) || index >= int(mEditor->icons.size())) return;
-    auto [view, label] = mStrip[index];
-    const IconDocument& doc = mEditor->icons[index];
-    const bool shown = doc.visible && !doc.picIcon.Tag.isEmpty();
-    view->move(doc.iconPos);
-    label->setGeometry(QRect(doc.labelPos, QSize(Editor::kLabelWidth, Editor::kLabelHeight)));
-    const QString text = DisplayText(doc.txtIcon);
-    if (label->text() != text) label->setText(text);
-    view->setVisible(shown);
-    label->setVisible(shown);
-}
-
-void MainWindow::SyncLayersPanel() {
-    Editor& e = *mEditor;
-    for (int l = 0; l < Editor::kLayers; ++l) {
-        QLabel* label = mLayerLabels[l];
-        const bool struck = e.layerVisibility[l] == LayerVisibility::Invisible;
-        if (label->font().strikeOut() == struck) continue;
-        QFont f = label->font();
-        f.setStrikeOut(struck);
-        label->setFont(f);
-        label->adjustSize();
-    }
-    const int top = 8 + 56 * e.mLayer - 5;
-    mLayerHighlight->setGeometry(3, top, 145, 58);
-}
-
 void MainWindow::SyncCanvas() {
     FillBackground(mBack, mEditor->backColor);
     mCanvas->setVisible(mEditor->canvasVisible);
@@ -128,28 +58,19 @@ void MainWindow::SyncGeometry(int areas) {
     if (areas & kAreaWindow) {
         mTools->setGeometry(l.tbTools);
         mExtra->setGeometry(l.picExtra);
-        mIconsBack->setGeometry(l.picIconsBack);
         mBack->setGeometry(l.picBack);
         mFrame1->setGeometry(l.Frame1);
         mColourControls->SyncGeometry();
     }
-    if (areas & kAreaIcons) {
-        mIconsMove->setGeometry(l.picIconsMove);
-        ApplyScroll(mIconsScroll, l.vsIcons, false);
-    }
+    mStrip->SyncGeometry(areas);
     if (areas & kAreaBack) {
         ApplyScroll(mHScroll, l.hsEdit, true);
         ApplyScroll(mVScroll, l.vsEdit, true);
         mOptEdit->setGeometry(l.optEdit);
-        mLayers->setGeometry(l.picLayers);
-        mLayers->setVisible(l.layersVisible);
         mBrushes->setGeometry(l.picBrushes);
         mBrushes->setVisible(l.brushesVisible);
     }
-    if (areas & kAreaLayers) {
-        mLayersBack->setGeometry(l.picLayersBack);
-        ApplyScroll(mLayersScroll, l.vsLyr, false);
-    }
+    mLayers->SyncGeometry(areas);
     if (areas & kAreaBrushes) {
         mBrushTabs->setGeometry(l.tabBrushes.left(), l.tabBrushes.top(), l.tabBrushes.width(), 24);
         mBrushPanel->SyncGeometry();
@@ -160,10 +81,9 @@ void MainWindow::SyncGeometry(int areas) {
 void MainWindow::SyncFromModel() {
     for (int top = 0; top < int(mEditor->menus.Menus().size()); ++top) SyncMenu(top);
     SyncGeometry(kAreaAll);
-    GrowStrip();
-    for (int i = 0; i < int(mStrip.size()); ++i) SyncStripEntry(i);
-    SyncLayersPanel();
-    for (SurfaceView* view : mLayerViews) view->Rewatch();
+    mStrip->SyncFromModel();
+    mLayers->SyncFromModel();
+    mLayers->Rewatch();
     mCanvas->Rewatch();
     SyncCanvas();
     mToolColumn->SyncFromModel();
