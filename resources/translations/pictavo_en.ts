@@ -524,6 +524,26 @@ Do you want to save it?</translation>
         <source>Thicker Line Tool</source>
         <translation>Thicker Line Tool</translation>
     </message>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>层 %1</source>
+        <translation>Layer %1</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pens</translation>
+    </message>
+    <message>
+        <source>画刷</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Pictavo仅仅能够编辑48x48, 32x32  16x16 格式的图标</source>
+        <translation>Pictavo can only edit icons of 48x48, 32x32 or 16x16 pixels</translation>
+    </message>
 </context>
 <context>
     <name>MultiIconsDialog</name>

@@ -3,7 +3,9 @@ object: depth, role and name, as assistive technology sees them over AT-SPI. Wai
 argv[2] seconds for the application to appear on the accessibility bus.
 
 With "--press NAME" it instead presses (the first action of) the first object named NAME, as a
-screen reader's user would, and returns at once without waiting for what the press opens."""
+screen reader's user would, and returns within a second and a half, whether or not the press
+has been handled (a modal window it opens holds the answer). With "--where NAME" it prints the screen position of the
+centre of the first object named NAME, for a click."""
 import sys
 import time
 
@@ -43,21 +45,27 @@ def find_application(bus, wanted, seconds):
 
 
 def show(bus, ref, depth):
-    role, name = describe(bus, ref)
+    try:
+        role, name = describe(bus, ref)
+        below = children(bus, ref) if depth < MAX_DEPTH else []
+    except dbus.exceptions.DBusException:
+        return  # an object that went away while the tree was read
     print(f"{depth}\t{role}\t{name}")
-    if depth < MAX_DEPTH:
-        for child in children(bus, ref):
-            show(bus, child, depth + 1)
+    for child in below:
+        show(bus, child, depth + 1)
 
 
 def find_named(bus, ref, name, depth=0):
-    if describe(bus, ref)[1] == name:
-        return ref
-    if depth < MAX_DEPTH:
-        for child in children(bus, ref):
-            found = find_named(bus, child, name, depth + 1)
-            if found:
-                return found
+    try:
+        if describe(bus, ref)[1] == name:
+            return ref
+        below = children(bus, ref) if depth < MAX_DEPTH else []
+    except dbus.exceptions.DBusException:
+        return None  # an object that went away while the tree was read
+    for child in below:
+        found = find_named(bus, child, name, depth + 1)
+        if found:
+            return found
     return None
 
 
@@ -65,8 +73,22 @@ def press(bus, app, name):
     ref = find_named(bus, app, name)
     if ref is None:
         sys.exit(f"nothing named {name!r}")
-    # A press may open a modal window; the reply would only come when it closes.
-    bus.get_object(*ref).DoAction(0, dbus_interface="org.a11y.atspi.Action", ignore_reply=True)
+    try:
+        bus.get_object(*ref).DoAction(0, dbus_interface="org.a11y.atspi.Action", timeout=1.5)
+    except dbus.exceptions.DBusException as error:
+        # The application answers once the press is handled: not before a window it opened
+        # modally has closed.
+        if error.get_dbus_name() != "org.freedesktop.DBus.Error.NoReply":
+            raise
+
+
+def centre(bus, app, name):
+    ref = find_named(bus, app, name)
+    if ref is None:
+        sys.exit(f"nothing named {name!r}")
+    x, y, w, h = bus.get_object(*ref).GetExtents(
+        dbus.UInt32(0), dbus_interface="org.a11y.atspi.Component")
+    print(int(x + w // 2), int(y + h // 2))
 
 
 def main():
@@ -76,6 +98,8 @@ def main():
         sys.exit(f"{sys.argv[1]} did not appear on the accessibility bus")
     if len(sys.argv) > 4 and sys.argv[3] == "--press":
         press(bus, app, sys.argv[4])
+    elif len(sys.argv) > 4 and sys.argv[3] == "--where":
+        centre(bus, app, sys.argv[4])
     else:
         show(bus, app, 0)
 

@@ -25,6 +25,12 @@ allowed="$TMPDIR_E2E/allowed.txt"
 
 tree() { /usr/bin/python3 "$here/accessible_tree.py" Pictavo 30 "$@"; }
 press() { tree --press "$1" || fail "cannot press \"$1\""; }
+# click NAME: a left click on the middle of the first object named NAME.
+click() {
+    local at
+    at=$(tree --where "$1") || fail "cannot find \"$1\""
+    xdotool mousemove ${at% *} ${at#* } click 1
+}
 
 # english WHAT: the whole accessible tree, every open window included, reads without Chinese.
 english() {
@@ -39,7 +45,8 @@ english() {
 # shows NAME: waits for a window titled NAME.
 shows() {
     timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null ||
-        fail "no window titled \"$1\""
+        fail "no window titled \"$1\" ($(xdotool search --onlyvisible --name . getwindowname %@ |
+            tr '\n' '|'))"
 }
 # gone NAME: waits until no window is titled NAME.
 gone() {
@@ -49,9 +56,10 @@ gone() {
     done
     fail "the window \"$1\" stays open"
 }
-# dialog OPENER TITLE CLOSER: presses OPENER, checks the window titled TITLE, presses CLOSER.
+# dialog OPENER TITLE CLOSER: presses OPENER (clicks it, for a tool button), checks the window
+# titled TITLE, presses CLOSER.
 dialog() {
-    press "$1"
+    case "$1" in Text) click "$1" ;; *) press "$1" ;; esac
     shows "$2"
     english "$2"
     press "$3"
@@ -59,7 +67,8 @@ dialog() {
 }
 
 start_editor "$build"
-grep -qP "\t语言 Language$" <(tree) || fail "no language submenu"
+tree >"$TMPDIR_E2E/chinese.txt" || fail "no accessible tree"
+grep -qP "\t语言 Language$" "$TMPDIR_E2E/chinese.txt" || fail "no language submenu"
 press English
 shows "untitled - Pictavo"
 english "the main window"
@@ -90,9 +99,15 @@ START_TITLE="untitled - Pictavo" start_editor "$build" "$icons" "$TMPDIR_E2E/bro
 shows "Multiple Icons"
 english "the several-icons question"
 press Yes
-for _ in $(seq 100); do tree | grep -qP "\tLoad$" && break; sleep 0.2; done
+# The chooser has the question's title; its controls carry the program's names for them as
+# accessible names (their captions are checked by the GUI tests).
+for _ in $(seq 100); do
+    tree >"$TMPDIR_E2E/chooser.txt" && grep -qP "\tcmdCan$" "$TMPDIR_E2E/chooser.txt" && break
+    sleep 0.2
+done
+grep -qP "\tchkIcon\(1\)$" "$TMPDIR_E2E/chooser.txt" || fail "no chooser rows"
 english "the multi-image chooser"
-press Cancel
+press cmdCan
 shows Error
 english "Open's message about a broken file"
 press OK

@@ -1,5 +1,6 @@
 #include "document/ui/layers_panel_view.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QToolBar>
@@ -10,6 +11,7 @@
 #include "widgets/background.h"
 #include "widgets/scroll_bars.h"
 #include "widgets/surface_view.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
@@ -35,10 +37,14 @@ LayersPanelView::LayersPanelView(Editor& editor, QWidget* picBack, QWidget* canv
             SelectLayer(mEditor, l);
             if (mEditor.canvasVisible) canvas->setFocus();
         });
-        auto* label = new QLabel(l == 0 ? QStringLiteral("背景") : QStringLiteral("层 %1").arg(l),
-                                 mLayersBack);
+        auto* label = new QLabel(mLayersBack);
         label->setObjectName(QStringLiteral("lblLyr(%1)").arg(l));
         label->move(LayerLabelPos(l));
+        ShowTranslated(label, [label, l] {
+            label->setText(l == 0 ? QCoreApplication::translate("MainWindow", "背景")
+                                  : QCoreApplication::translate("MainWindow", "层 %1").arg(l));
+            label->adjustSize();
+        });
         mThumbnails.push_back(view);
         mLabels.push_back(label);
     }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "tools/pointer_handlers.h"
 #include "tools/ui/tool_column.h"
 #include "widgets/background.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
@@ -136,8 +138,12 @@ void MainWindow::BuildBrushesPanel() {
     mBrushes = NamedArea(QStringLiteral("picBrushes"), mBack, 0x00C8D0D4);
     mBrushTabs = new QTabBar(mBrushes);
     mBrushTabs->setObjectName(QStringLiteral("tabBrushes"));
-    mBrushTabs->addTab(QStringLiteral("画笔"));
-    mBrushTabs->addTab(QStringLiteral("画刷"));
+    mBrushTabs->addTab(QString());
+    mBrushTabs->addTab(QString());
+    ShowTranslated(mBrushTabs, [tabs = mBrushTabs] {
+        tabs->setTabText(0, QCoreApplication::translate("MainWindow", "画笔"));
+        tabs->setTabText(1, QCoreApplication::translate("MainWindow", "画刷"));
+    });
     mBrushPanel = new BrushPanelView(*mEditor, mBrushTabs, mBrushes);
 }
 
@@ -157,6 +163,7 @@ void MainWindow::LayOut() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) return Retranslate();
     if (event->type() != QEvent::WindowStateChange) return;
     mEditor->windowState = isMinimized()   ? Editor::WindowState::Minimised
                            : isMaximized() ? Editor::WindowState::Maximised

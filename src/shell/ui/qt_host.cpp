@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QProcess>
 
-#include "widgets/display_text.h"
 #include "shell/ui/system_clipboard.h"
+#include "widgets/display_text.h"
 #include "widgets/named_widgets.h"
 
 namespace pictavo {

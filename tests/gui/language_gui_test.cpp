@@ -1,0 +1,71 @@
+// The language submenu through the real main window: every part of the window switches at once.
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTabBar>
+
+#include "shell/languages.h"
+#include "window_fixture.h"
+
+using namespace pictavo;
+
+namespace {
+class LanguageTest : public WindowTest {
+protected:
+    void TearDown() override {
+        InstallLanguage(kChineseCode, QString());
+        WindowTest::TearDown();
+    }
+    QStringList TopMenus() const {
+        QStringList tops;
+        for (QAction* a : window->menuBar()->actions())
+            if (a->isVisible()) tops << a->text();
+        return tops;
+    }
+    // What the window shows in the parts a language changes.
+    QStringList Shown() {
+        return {window->windowTitle(),
+                TopMenus().join('|'),
+                window->action("mnuFileRecentFiles(0)")->text(),
+                Find<QLabel>("lblLyr(0)")->text(),
+                Find<QLabel>("lblLyr(2)")->text(),
+                Find<QTabBar>("tabBrushes")->tabText(0),
+                Find<QAbstractButton>("tbTools(1)")->toolTip(),
+                window->findChild<QAction*>("tbLyr(1)")->toolTip(),
+                Find<QLabel>("txtIcon(1)")->text()};
+    }
+};
+}  // namespace
+
+TEST_F(LanguageTest, ChoosingALanguageSwitchesTheWholeWindowAtOnce) {
+    window->action("mnuFileNew16")->trigger();
+    const QStringList chinese{"无标题 - Pictavo",
+                              "文件|编辑|视图|图像|过滤器|帮助",
+                              "(空)",
+                              "背景",
+                              "层 2",
+                              "画笔",
+                              "选择",
+                              "清除层",
+                              "无标题\n16x16"};
+    window->editor().title = QStringLiteral("无标题 - Pictavo");
+    EXPECT_EQ(Shown(), chinese);
+
+    QAction* english = window->action("mnuViewLanguageSet(1)");
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->text(), "English");
+    ASSERT_NE(english->actionGroup(), nullptr);
+    EXPECT_TRUE(english->actionGroup()->isExclusive());
+    english->trigger();
+    EXPECT_EQ(Shown(), QStringList({"untitled - Pictavo", "File|Edit|View|Image|Filters|Help",
+                                    "(Empty)", "Background", "Layer 2", "Pens", "Select",
+                                    "Clear Layer", "untitled\n16x16"}));
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_FALSE(window->action("mnuViewLanguageSet(0)")->isChecked());
+    EXPECT_EQ(window->action("mnuViewLanguage")->text(), "语言 Language");
+
+    window->action("mnuViewLanguageSet(0)")->trigger();
+    EXPECT_EQ(Shown(), chinese);
+}
