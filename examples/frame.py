@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Example plug-in in Python, on the bare wire: makes a new 16x16 document, red inside a
-transparent frame drawn in the colour key. Copy it into Plugins/ and make it executable."""
+"""Example plug-in in Python, on the bare wire: makes a new 16x16 document from the top left
+corner of the current one, inside a transparent frame drawn in the colour key. Copy it into
+Plugins/ and make it executable. Its functions serve other plug-ins as well."""
 import os
 import random
 import select
@@ -64,6 +65,28 @@ def write_bmp(path, size, pixel):
         f.write(header + info + rows)
 
 
+def read_bmp(path):
+    """The pixels of an uncompressed 24- or 32-bit BMP, as the editor writes it: a list of rows,
+    top first, of (red, green, blue); the transparent colour is (0, 128, 128)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:2] != b"BM":
+        raise ValueError("not a BMP file")
+    start = struct.unpack_from("<I", data, 10)[0]
+    width, height, _, bits, compression = struct.unpack_from("<iiHHI", data, 18)
+    if bits not in (24, 32) or compression not in (0, 3) or width <= 0 or height == 0:
+        raise ValueError("not a 24- or 32-bit BMP")
+    step = bits // 8
+    stride = (width * step + 3) // 4 * 4
+    rows = []
+    for row in range(abs(height)):
+        at = start + row * stride
+        rows.append([(data[at + x * step + 2], data[at + x * step + 1], data[at + x * step])
+                     for x in range(width)])
+    # A positive height stores the bottom row first.
+    return rows[::-1] if height > 0 else rows
+
+
 def main():
     if len(sys.argv) != 2 or not sys.argv[1].startswith("&"):
         sys.exit("start me from the editor's Plug-ins menu")
@@ -76,14 +99,20 @@ def main():
     exchange = {}
 
     def handle(text):
+        # Read at once: the editor may overwrite the file once this is acknowledged.
         if text.startswith("$"):
             exchange["path"] = text[1:]
+            exchange["current"] = read_bmp(exchange["path"])
 
     try:
-        # The editor answers "$" + the exchange file's path while it handles "@".
+        # The editor answers "$" + the exchange file's path while it handles "@", unless no
+        # document is shown.
         send(server, editor, f"@{own}", handle)
+        if "path" not in exchange:
+            sys.exit("no document is shown")
+        current = exchange["current"]
         edge = lambda x, y: x in (0, 15) or y in (0, 15)
-        write_bmp(exchange["path"], 16, lambda x, y: KEY if edge(x, y) else (255, 0, 0))
+        write_bmp(exchange["path"], 16, lambda x, y: KEY if edge(x, y) else current[y][x])
         send(server, editor, ">", handle)
     finally:
         server.close()

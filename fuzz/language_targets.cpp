@@ -21,7 +21,7 @@ void FuzzExpression(std::span<const uint8_t> input) {
             for (int x = 0; x < 16; ++x) s.SetPixel(x, y, Rgb(x * 16, y * 16, 128));
         return s;
     }();
-    static_cast<void>(EvalExpression(QString::fromUtf8(Bytes(input)), {&picture}));
+    static_cast<void>(EvalExpression(QString::fromUtf8(Bytes(input)), PixelsOf(picture)));
 }
 
 void FuzzFilter(std::span<const uint8_t> input) {

@@ -1,8 +1,5 @@
 #include "plugin_sdk/editor_link.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 #include "plugin_sdk/exchange_picture.h"
 #include "plugins/plugin_wire.h"
 
@@ -35,20 +32,12 @@ void EditorLink::Receive(const QString& text) {
     }
 }
 
-bool EditorLink::Connect(const QStringList& arguments, int timeoutMs) {
+bool EditorLink::Connect(const QStringList& arguments) {
     // The editor passes one parameter string; a shell-less start keeps it one argument.
     mChannel.SetCommand(arguments.mid(1).join(QLatin1Char(' ')));
-    if (mChannel.mHwnd == 0) return false;
-    // The editor sends "$" while it handles "@", so it has normally come by now.
-    if (mExchangePath.isEmpty()) {
-        QEventLoop loop;
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        connect(&mChannel, &WinConnect::MessageArrived, &loop, [&] {
-            if (!mExchangePath.isEmpty()) loop.quit();
-        });
-        loop.exec();
-    }
-    return !mExchangePath.isEmpty();
+    // The editor sends "$" while it handles "@", before acknowledging it: none by now means
+    // none is coming (no document is shown, or the editor is gone).
+    return mChannel.mHwnd != 0 && !mExchangePath.isEmpty();
 }
 
 QList<QImage> EditorLink::AllDocuments() {

@@ -22,9 +22,9 @@ class EditorLink : public QObject {
 public:
     EditorLink();
 
-    // The handshake. False when the arguments name no editor, or the editor did not send the
-    // current document within `timeoutMs`.
-    bool Connect(const QStringList& arguments, int timeoutMs = 10000);
+    // The handshake. False when the arguments name no editor, or the editor sent no current
+    // document (none is shown).
+    bool Connect(const QStringList& arguments);
     // The exchange file's path, as the editor named it.
     QString ExchangePath() const { return mExchangePath; }
     // The current document as the handshake found it; transparent pixels have alpha 0.

@@ -177,7 +177,7 @@ void RunBrushProgram(Editor& editor, int button) {
     const Drag drag{FloorDiv(editor.mX1, z), FloorDiv(editor.mY1, z), FloorDiv(editor.mX2, z),
                     FloorDiv(editor.mY2, z)};
     Surface& icon = editor.CurrentIcon().picIcon;
-    const EvalContext context{&icon};
+    const EvalContext context = PixelsOf(icon);
     for (const QString& line : editor.mBrushData.split(QStringLiteral("\r\n"))) {
         // The filters' bound on a line holds here too: it keeps every drag step cheap.
         if (line.size() > kMaxProgramLineLength) continue;

@@ -48,6 +48,9 @@ public:
     // Lets pending events run with user input held back until the handler returns, so long
     // work keeps the window painted while no command can start in the middle of it.
     virtual void ProcessEvents() = 0;
+    // True while a handler is in the middle of its work with other events let through: inside
+    // ProcessEvents or while a modal dialog is up. Messages from plug-ins wait meanwhile.
+    virtual bool Busy() const = 0;
     virtual void ShowProgress(const QString& title, int maximum) = 0;
     virtual void AdvanceProgress(int value) = 0;
     virtual void HideProgress() = 0;

@@ -160,6 +160,7 @@ void MenuBar::AddToFamily(const QString& menu, const QString& base, const QStrin
     }
     item->tag = tag.isEmpty() ? name : tag;
     item->caption = name;
+    item->plainCaption = true;
     item->visible = true;
     item->enabled = true;
     Changed(menu);

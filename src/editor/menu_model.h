@@ -26,6 +26,9 @@ struct MenuItem {
     QString tag;       // what a run-time item stands for, as a filter's name
     // The caption before a language pack replaced it; empty when the pack has not.
     QString sourceCaption;
+    // The caption is data, a file name or a path: shown as it is, where an "&" of another
+    // caption marks the access key.
+    bool plainCaption = false;
     bool separator = false;
     bool checkable = false;
     bool radio = false;  // one of the checkable items of its menu of which one is checked
@@ -56,8 +59,8 @@ public:
     // Every caption a language pack replaced goes back to its source text.
     void RestoreSourceCaptions();
     // Lists `name` in the family "base(i)" of `menu`: the first item without a tag (the
-    // placeholder) takes it, else a new item after the last. The caption becomes `name`, the
-    // tag `tag` (`name` when empty).
+    // placeholder) takes it, else a new item after the last. The caption becomes `name`, a
+    // plain caption, the tag `tag` (`name` when empty).
     void AddToFamily(const QString& menu, const QString& base, const QString& name,
                      const QString& tag = {});
     // The items under `menu` become `items`.

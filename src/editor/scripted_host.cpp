@@ -67,6 +67,13 @@ void ScriptedHost::ShowProgress(const QString& title, int maximum) {
     progressVisible = true;
 }
 
+void ScriptedHost::ProcessEvents() {
+    ++processEventsCalls;
+    ++mProcessing;
+    if (duringProcessEvents) duringProcessEvents();
+    --mProcessing;
+}
+
 bool ScriptedHost::StartProgram(const QString& program, const QStringList& arguments) {
     started.emplace_back(program, arguments);
     return true;

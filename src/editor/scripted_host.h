@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "editor/host.h"
@@ -35,6 +36,8 @@ public:
     bool progressVisible = false;
     std::vector<std::pair<QString, QStringList>> started;
     int processEventsCalls = 0;
+    // Runs inside each ProcessEvents, which counts as Busy meanwhile.
+    std::function<void()> duringProcessEvents;
 
     Answer MessageBox(const QString& text, const QString& title, Buttons buttons,
                       MessageIcon icon) override;
@@ -49,7 +52,8 @@ public:
     QString ClipboardText() override { return clipboardText; }
     void SetClipboardImage(const QImage& image) override { clipboardImage = image; }
     QImage ClipboardImage() override { return clipboardImage; }
-    void ProcessEvents() override { ++processEventsCalls; }
+    void ProcessEvents() override;
+    bool Busy() const override { return mProcessing > 0; }
     void ShowProgress(const QString& title, int maximum) override;
     void AdvanceProgress(int value) override { progressValues.push_back(value); }
     void HideProgress() override { progressVisible = false; }
@@ -57,6 +61,9 @@ public:
 
     // The prompts of one kind, in order.
     std::vector<Prompt> PromptsOf(const QString& kind) const;
+
+private:
+    int mProcessing = 0;
 };
 
 }  // namespace pictavo

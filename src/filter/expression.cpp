@@ -11,7 +11,7 @@
 
 #include <QCoreApplication>
 
-#include "picture/surface.h"
+#include "picture/colour.h"
 
 namespace pictavo {
 
@@ -501,8 +501,8 @@ bool Evaluator::PixelChannel(int channel, QStringView name, QStringView arg, int
     x = std::nearbyint(x);
     y = std::nearbyint(y);
     int64_t colour = -1;
-    if (mContext.picture && x >= INT_MIN && x <= INT_MAX && y >= INT_MIN && y <= INT_MAX)
-        colour = mContext.picture->GetPixel(int(x), int(y));
+    if (mContext.pixel && x >= INT_MIN && x <= INT_MAX && y >= INT_MIN && y <= INT_MAX)
+        colour = mContext.pixel(int(x), int(y));
     // -1 (outside the picture) reads as red 255, green 255, blue -1.
     const RgbParts parts = SplitRgb(colour);
     out = channel == 2 ? parts.blue : channel == 1 ? parts.green : parts.red;

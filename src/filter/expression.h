@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include <QString>
 #include <QStringView>
 
@@ -39,14 +42,19 @@ struct [[nodiscard]] EvalResult {
     bool Ok() const { return failure == EvalFailure::None; }
 };
 
-// What an expression may look at: `red`, `green` and `blue` read `picture`, normally the
-// composed picture of the icon being edited. Without a picture every read is outside (-1).
+// What an expression may look at: `red`, `green` and `blue` read `pixel`, normally of the
+// composed picture of the icon being edited (PixelsOf). Without it every read is outside (-1).
 struct EvalContext {
-    const Surface* picture = nullptr;
+    // The colour at (x, y), or -1 outside the picture.
+    std::function<int64_t(int x, int y)> pixel;
     // When set, the characters the scanner stepped over are added here: the evaluation's
     // work, which grows linearly with the text's length.
     qint64* scanned = nullptr;
 };
+
+// The context whose reads look at `picture` (expression_pixels.cpp). The evaluator itself
+// knows no surface, so that programs on Qt Core alone (pictavo-cli's eval) can link it.
+EvalContext PixelsOf(const Surface& picture);
 
 // Evaluates one expression of the filter and brush language. The language is evaluated by
 // a one-pass scanner whose quirks belong to it: one precedence level for `*` `/` `\` `^`

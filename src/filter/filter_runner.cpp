@@ -233,7 +233,7 @@ void FilterRun::ProcessPixel(int x, int y, const std::vector<ExpressionTemplate>
     Surface& layer = mEditor.CurrentLayer();
     // Written colours are never the transparent colour, so one look serves every line.
     if (layer.GetPixel(x, y) == kTransparent) return;
-    const EvalContext context{&mEditor.CurrentIcon().picIcon};
+    const EvalContext context = PixelsOf(mEditor.CurrentIcon().picIcon);
     for (size_t i = 0; i < block.size(); ++i) {
         templates[i].Fill(x, y, layer.Width(), layer.Height(), mExpression);
         const EvalResult result = EvalExpression(mExpression, context);

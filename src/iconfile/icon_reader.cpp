@@ -6,6 +6,7 @@
 
 #include "iconfile/icon_decoder.h"
 #include "picture/app_folder.h"
+#include "picture/atomic_write.h"
 #include "picture/byte_order.h"
 #include "picture/whole_file.h"
 
@@ -94,10 +95,10 @@ Result<Picture> LoadEntryPicture(const IconEntry& entry, const QString& path) {
     file.append(data);
 
     // The exchange file is kept for whoever looks for it, but the image is decoded from the
-    // bytes in memory: the same picture, whether or not the app folder can be written.
+    // bytes in memory: the same picture, whether or not the app folder can be written. A link
+    // put at its place is replaced, never written through.
     DeleteFileQuietly(path);
-    QFile out(path);
-    if (out.open(QIODevice::WriteOnly)) out.write(file);
+    static_cast<void>(WriteWholeFile(path, file, Flush::ToSystem));
     return DecodeIconImage(data);
 }
 

@@ -25,6 +25,7 @@ void SetRecentFiles(Editor& editor, const QStringList& paths) {
         MenuItem item;
         item.name = IndexedName(kRecentFamily, i);
         item.caption = kept[i];
+        item.plainCaption = true;
         items.push_back(item);
     }
     if (kept.isEmpty()) items.push_back(PlaceholderItem(IndexedName(kRecentFamily, 0)));

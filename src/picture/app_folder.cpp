@@ -22,7 +22,10 @@ QString ExecutableFolder() {
 QString ChooseAppFolder(const QString& pictavoHome, const QString& exeFolder,
                         bool exeFolderWritable, bool samplesExist, const QString& xdgDataHome,
                         const QString& userHome) {
-    if (!pictavoHome.isEmpty()) return pictavoHome;
+    // Relative to the folder the editor started in: plug-ins start elsewhere, and the paths
+    // they are given must name the same files.
+    if (!pictavoHome.isEmpty())
+        return QDir::cleanPath(QDir::current().absoluteFilePath(pictavoHome));
     if (exeFolderWritable && !samplesExist) return exeFolder;
     // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
     const QString dataHome = QDir::isAbsolutePath(xdgDataHome)
@@ -35,14 +38,18 @@ QString InstalledSamplesFolder(const QString& exeFolder) {
     return QDir::cleanPath(exeFolder + QStringLiteral("/../share/pictavo"));
 }
 
+QStringList InstalledSampleFolders(const QString& exeFolder) {
+    return {InstalledSamplesFolder(exeFolder),
+            QDir::cleanPath(exeFolder + QStringLiteral("/../lib/pictavo"))};
+}
+
 QString AppFolder() {
     const QString home = qEnvironmentVariable("PICTAVO_HOME");
-    if (!home.isEmpty()) return home;
     const QString exe = ExecutableFolder();
     const QString folder = ChooseAppFolder(home, exe, QFileInfo(exe).isWritable(),
                                            QFileInfo(InstalledSamplesFolder(exe)).isDir(),
                                            qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
-    if (folder != exe) QDir().mkpath(folder);
+    if (home.isEmpty() && folder != exe) QDir().mkpath(folder);
     return folder;
 }
 
@@ -69,10 +76,12 @@ QStringList CopyMissingSamples(const QString& samples, const QString& appFolder)
 
 void PrepareAppFolder() {
     if (!qEnvironmentVariableIsEmpty("PICTAVO_HOME")) return;
-    const QString samples = InstalledSamplesFolder(ExecutableFolder());
-    if (!QFileInfo(samples).isDir() || QFileInfo::exists(AppPath(QStringLiteral("prefs.ini"))))
+    const QString exe = ExecutableFolder();
+    if (!QFileInfo(InstalledSamplesFolder(exe)).isDir() ||
+        QFileInfo::exists(AppPath(QStringLiteral("prefs.ini"))))
         return;
-    CopyMissingSamples(samples, AppFolder());
+    const QString app = AppFolder();
+    for (const QString& folder : InstalledSampleFolders(exe)) CopyMissingSamples(folder, app);
 }
 
 QStringList ListFolder(const QString& folder, const QString& pattern, QDir::Filters filters) {

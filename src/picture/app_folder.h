@@ -8,7 +8,8 @@ namespace pictavo {
 
 // The folder where prefs.ini, lan.lpk, Brushes/, Filters/, Plugins/ and the exchange files
 // temp.bmp and temp.ico live:
-//   1. $PICTAVO_HOME when it is set and not empty (tests point it at a temporary folder);
+//   1. $PICTAVO_HOME when it is set and not empty (tests point it at a temporary folder),
+//      made absolute against the current folder;
 //   2. else the executable's own folder when it is writable and not an installed program's
 //      bin folder (a build tree, a portable folder);
 //   3. else $XDG_DATA_HOME/pictavo (by default ~/.local/share/pictavo), created here when
@@ -26,9 +27,15 @@ QString ChooseAppFolder(const QString& pictavoHome, const QString& exeFolder,
                         const QString& userHome);
 
 // Where an installed program keeps its sample filters, brushes and language packs:
-// <prefix>/share/pictavo for an executable in <prefix>/bin.
+// <prefix>/share/pictavo for an executable in <prefix>/bin. Its being there marks the program
+// as installed.
 // sync: packaging/CMakeLists.txt installs them there.
 QString InstalledSamplesFolder(const QString& exeFolder);
+
+// The folders whose trees fill a user's app folder at the first start: the samples, then
+// <prefix>/lib/pictavo, which holds Plugins/ (compiled programs, so not under share).
+// sync: packaging/CMakeLists.txt installs the example plug-ins there.
+QStringList InstalledSampleFolders(const QString& exeFolder);
 
 // Copies every file under `samples` into the same place under `appFolder` where no file of
 // that name is yet, creating sub-folders as needed; the user's files are never overwritten.
@@ -36,8 +43,9 @@ QString InstalledSamplesFolder(const QString& exeFolder);
 QStringList CopyMissingSamples(const QString& samples, const QString& appFolder);
 
 // The editor's first start in a user's app folder (there is no prefs.ini yet): fills it with
-// the installed samples that are not there. Nothing happens for a build tree, a portable
-// folder or $PICTAVO_HOME, nor at later starts, so samples the user deleted stay deleted.
+// the installed samples and example plug-ins that are not there. Nothing happens for a build
+// tree, a portable folder or $PICTAVO_HOME, nor at later starts, so samples the user deleted
+// stay deleted.
 void PrepareAppFolder();
 
 // The names of the entries in `folder` that match `pattern` and `filters`, in name order;

@@ -53,7 +53,8 @@ Result<void> WriteUnsynced(const QString& path, const QByteArray& bytes) {
     if (file.write(bytes) != bytes.size() || !file.flush()) return CannotWrite(file.errorString());
     // A temporary file is private; the result gets the mode the file had, or a new file's.
     const QFileInfo old(path);
-    file.setPermissions(old.exists() ? old.permissions() : NewFilePermissions());
+    file.setPermissions(old.exists() && !old.isSymLink() ? old.permissions()
+                                                         : NewFilePermissions());
     file.close();
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),

@@ -224,10 +224,10 @@ QByteArray EncodeBmp(const Picture& p) {
     return out;
 }
 
-Result<void> SavePicture(const Picture& picture, const QString& path) {
+Result<void> SavePicture(const Picture& picture, const QString& path, Flush flush) {
     if (picture.IsEmpty())
         return Failure{FailureKind::CannotWrite, QStringLiteral("there is no picture to write")};
-    return WriteWholeFile(path, EncodeBmp(picture));
+    return WriteWholeFile(path, EncodeBmp(picture), flush);
 }
 
 Result<Picture> DecodeBmp(QByteArrayView bytes) {

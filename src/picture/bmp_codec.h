@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QString>
 
+#include "picture/atomic_write.h"
 #include "picture/picture.h"
 #include "picture/result.h"
 
@@ -24,8 +25,8 @@ namespace pictavo {
 QByteArray EncodeBmp(const Picture& picture);
 
 // SavePicture: writes EncodeBmp atomically, so a failed save leaves the earlier file whole.
-// The empty picture is refused.
-Result<void> SavePicture(const Picture& picture, const QString& path);
+// The empty picture is refused. `flush` as WriteWholeFile's.
+Result<void> SavePicture(const Picture& picture, const QString& path, Flush flush = Flush::ToDisk);
 
 // The picture of a BMP file's bytes. Pixels whose alpha is below 128 are masked when the file
 // has an alpha mask and at least one pixel is not fully transparent (a zero alpha channel

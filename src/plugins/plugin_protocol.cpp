@@ -6,8 +6,8 @@
 #include "document/icon_documents.h"
 #include "document/undo.h"
 #include "editor/editor.h"
-#include "picture/bmp_codec.h"
 #include "picture/app_folder.h"
+#include "picture/bmp_codec.h"
 #include "plugins/plugin_wire.h"
 #include "plugins/win_connect.h"
 
@@ -18,10 +18,21 @@ bool DocumentShown(const Editor& editor) {
     return editor.canvasVisible && !editor.icons[editor.mCurrIcon].picIcon.Tag.isEmpty();
 }
 
+// The exchange file is replaced whole, a link put at its place included: the plug-in may be
+// reading the previous one, and the file never lands outside the app folder.
+bool WriteExchange(const Picture& picture) {
+    return SavePicture(picture, ExchangePath(), Flush::ToSystem).Ok();
+}
+
 void Handshake(Editor& editor, WinConnect& wc, QStringView address) {
-    Surface& icon = editor.CurrentIcon().picIcon;
-    icon.Commit();
-    const bool saved = SavePicture(icon.GetPicture(), ExchangePath()).Ok();
+    // Without a shown document the strip may still hold one just closed and discarded: the
+    // plug-in learns nothing of it.
+    bool saved = false;
+    if (DocumentShown(editor)) {
+        Surface& icon = editor.CurrentIcon().picIcon;
+        icon.Commit();
+        saved = WriteExchange(icon.GetPicture());
+    }
     const std::optional<qint32> peer = ParseAddress(address);
     if (!peer) return;
     wc.mHwnd = *peer;
@@ -40,11 +51,13 @@ void SendAllDocuments(Editor& editor, WinConnect& wc) {
     }
     int n = 0;
     for (const Picture& picture : pictures) {
-        if (!SavePicture(picture, ExchangePath())) return;
+        if (!WriteExchange(picture)) return;
         ++n;
         // The send returns after the plug-in has read the file, so the next may overwrite it.
-        wc.Send(plugin_message::kOneOfAll + QString::number(n) + plugin_message::kOneOfAll +
-                ExchangePath());
+        // A plug-in that did not take it in time may still be reading: the file stays as it is.
+        if (!wc.Send(plugin_message::kOneOfAll + QString::number(n) + plugin_message::kOneOfAll +
+                     ExchangePath()))
+            return;
     }
 }
 

@@ -13,9 +13,11 @@ QString ExchangePath();
 // The editor's handler of a plug-in message, told by its first character (the rest counts
 // only after "@"); messages of any other kind are ignored.
 // - "@" + address: the current document goes to the exchange file, the address becomes the
-//   peer, and the peer gets "$" + the file's path.
+//   peer, and the peer gets "$" + the file's path; with no document shown, only the peer is
+//   taken.
 // - "+": every open document, in strip order as they are when "+" arrives, goes in turn to
-//   the exchange file, each followed by "-" + n + "-" + path (n = 1, 2, ...).
+//   the exchange file, each followed by "-" + n + "-" + path (n = 1, 2, ...); a send that
+//   fails (the peer gone or too slow) ends it.
 // - ">" and "<": a new modified 16x16 or 32x32 document gets the exchange file's picture.
 // - "!": the current document, marked modified, gets the exchange file's picture.
 // An exchange file that cannot be read, or an address that is not a number, ends the

@@ -15,6 +15,8 @@ PluginSession::PluginSession(Editor& editor) : mEditor(editor) {
     wc.SetStarter([&editor](const QString& program, const QStringList& arguments) {
         return editor.host.StartProgram(program, arguments);
     });
+    wc.SetAckDeadline(kAckDeadlineMs);
+    wc.SetDeliveryGate([&editor] { return !editor.host.Busy(); });
     QObject::connect(&wc, &WinConnect::MessageArrived, &wc, [this](const QString& text) {
         HandlePluginMessage(mEditor, wc, text);
         if (afterMessage) afterMessage();

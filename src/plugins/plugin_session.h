@@ -17,8 +17,14 @@ class Editor;
 //    "-" + n + "-" + path after each.
 // 4. The plug-in writes its result to the same path and sends ">", "<" or "!"; it may exit at
 //    any time. The latest "@" names the one peer the editor serves.
+//
+// The editor serves one plug-in at a time, and no plug-in can hold it: each message to the
+// plug-in has kAckDeadlineMs to be acknowledged, and messages from it wait while a handler of
+// the editor lets other events run (Host::Busy).
 class PluginSession {
 public:
+    static constexpr int kAckDeadlineMs = 5000;
+
     // Registers the mnuPluginsRun command, which starts plug-ins through the editor's host.
     explicit PluginSession(Editor& editor);
     ~PluginSession();

@@ -40,20 +40,29 @@ bool EndpointAnswers(const QString& path) {
     return answers;
 }
 
-void RemoveStaleEndpoints(const QString& folder) {
+bool EndpointRefuses(const QString& path, int waitMs) {
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    const bool connected = probe.waitForConnected(waitMs);
+    const bool refused = !connected && probe.error() == QLocalSocket::ConnectionRefusedError;
+    probe.abort();
+    return refused;
+}
+
+void RemoveStaleEndpoints(const QString& folder, int waitMs) {
     if (folder.isEmpty()) return;
     for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::System | QDir::Hidden)) {
         struct stat info {};
         const QByteArray path = QFile::encodeName(entry.filePath());
         if (::lstat(path.constData(), &info) == 0 && S_ISSOCK(info.st_mode) &&
-            !EndpointAnswers(entry.filePath()))
+            EndpointRefuses(entry.filePath(), waitMs))
             ::unlink(path.constData());
     }
 }
 
 bool ListenAt(QLocalServer& server, const QString& path) {
     if (QFileInfo::exists(path)) {
-        if (EndpointAnswers(path)) return false;
+        if (!EndpointRefuses(path)) return false;
         QLocalServer::removeServer(path);
     }
     server.setSocketOptions(QLocalServer::UserAccessOption);

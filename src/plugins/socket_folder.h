@@ -23,12 +23,16 @@ QString EndpointPath(qint32 address);
 // True when an endpoint answers a connection at `path`.
 bool EndpointAnswers(const QString& path);
 
-// Removes the sockets in `folder` that nobody answers at, left there by dead processes.
-void RemoveStaleEndpoints(const QString& folder);
+// True when a connection at `path` is refused: nobody listens there. An endpoint too busy to
+// take the connection within `waitMs` is alive, and not refused.
+bool EndpointRefuses(const QString& path, int waitMs = kConnectWaitMs);
 
-// Opens `server` at `path`, usable by its user only. A socket that nobody answers at, left
-// there by a dead process, is removed first. False when a live endpoint holds the path or the
-// server cannot listen.
+// Removes the sockets in `folder` that refuse a connection, left there by dead processes.
+void RemoveStaleEndpoints(const QString& folder, int waitMs = kConnectWaitMs);
+
+// Opens `server` at `path`, usable by its user only. A socket there that refuses a
+// connection, left by a dead process, is removed first. False when anything else holds the
+// path or the server cannot listen.
 bool ListenAt(QLocalServer& server, const QString& path);
 
 }  // namespace pictavo

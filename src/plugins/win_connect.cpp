@@ -1,5 +1,7 @@
 #include "plugins/win_connect.h"
 
+#include <algorithm>
+
 #include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -17,7 +19,9 @@ constexpr char kAck = 0x06;
 constexpr int kHeaderBytes = 4;
 constexpr int kGateRetryMs = 50;
 constexpr int kListenAttempts = 8;
+constexpr int kListenWatchMs = 1000;
 const QString kIdleText = QStringLiteral("?");
+const char* const kReadProperty = "read";
 
 qint32 RandomAddress() {
     return qint32(QRandomGenerator::global()->bounded(1u, 0x80000000u));
@@ -30,16 +34,36 @@ QByteArray Frame(const QString& text) {
     return frame + bytes;
 }
 
-// Waits, serving other events except user input, until the receiver acknowledges or the
-// connection ends without it.
-bool WaitForAcknowledgement(QLocalSocket& socket) {
+enum class Wait { Acknowledged, Ended, TimedOut };
+
+// Waits, serving other events except user input, until the receiver acknowledges, the
+// connection ends without it, or `deadlineMs` (when positive) has passed.
+Wait WaitForAcknowledgement(QLocalSocket& socket, int deadlineMs) {
     QEventLoop loop;
     QObject::connect(&socket, &QLocalSocket::readyRead, &loop, &QEventLoop::quit);
     QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
     QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer deadline;
+    bool timedOut = false;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    if (deadlineMs > 0) deadline.start(deadlineMs);
     if (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return socket.read(1) == QByteArray(1, kAck);
+    // The acknowledgement may have come while a nested handler ran past the deadline.
+    if (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState)
+        socket.waitForReadyRead(0);
+    if (socket.read(1) == QByteArray(1, kAck)) return Wait::Acknowledged;
+    return timedOut ? Wait::TimedOut : Wait::Ended;
+}
+
+void Drop(QLocalSocket* socket) {
+    socket->abort();
+    socket->deleteLater();
 }
 }  // namespace
 
@@ -61,7 +85,9 @@ WinConnect::WinConnect(QObject* parent) : QObject(parent) {
     mRetry.setSingleShot(true);
     mRetry.setInterval(kGateRetryMs);
     connect(&mRetry, &QTimer::timeout, this, &WinConnect::DeliverWaiting);
-    Listen();
+    mListenWatch.setInterval(kListenWatchMs);
+    connect(&mListenWatch, &QTimer::timeout, this, &WinConnect::ListenAgain);
+    if (Listen()) mListenWatch.start();
 }
 
 WinConnect::~WinConnect() = default;
@@ -78,10 +104,17 @@ bool WinConnect::Listen() {
         if (!ListenAt(*server, path)) continue;
         connect(server.get(), &QLocalServer::newConnection, this, &WinConnect::Accept);
         mServer = std::move(server);
+        mEndpoint = path;
         mAddress = address;
         return true;
     }
     return false;
+}
+
+void WinConnect::ListenAgain() {
+    // A server error (no descriptor left for a connection) closes the server and removes its
+    // socket; the address on the peers' command lines stays this endpoint's.
+    if (!mServer->isListening()) ListenAt(*mServer, mEndpoint);
 }
 
 bool WinConnect::Run(const QString& sFile, const QString& mCommand) {
@@ -101,9 +134,17 @@ bool WinConnect::Send(const QString& Msg) {
     }
     socket.write(Frame(Msg));
     ++mSending;
-    const bool acknowledged = WaitForAcknowledgement(socket);
+    const Wait result = WaitForAcknowledgement(socket, mAckDeadlineMs);
     --mSending;
-    return acknowledged;
+    if (result == Wait::TimedOut) {
+        // A peer that does not answer in time counts as gone: it gets nothing more until it
+        // names itself again.
+        socket.abort();
+        if (mHwnd == peer) mHwnd = 0;
+        emit WindowGone(peer);
+    }
+    if (mSending == 0) emit SendingEnded();
+    return result == Wait::Acknowledged;
 }
 
 void WinConnect::SetCommand(const QString& Msg) {
@@ -120,27 +161,45 @@ bool WinConnect::IsWinGone(qint32 address) {
 
 void WinConnect::Accept() {
     while (QLocalSocket* socket = mServer->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        ReadFrom(socket);
+        if (!ReadFrom(socket)) Watch(socket);
     }
 }
 
-void WinConnect::ReadFrom(QLocalSocket* socket) {
-    if (socket->property("read").toBool() || socket->bytesAvailable() < kHeaderBytes) return;
+void WinConnect::Watch(QLocalSocket* socket) {
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
+    // A peer that connects and keeps its message back holds a descriptor: it gets a deadline,
+    // and only so many such connections stay open at once.
+    QTimer::singleShot(mReadDeadlineMs, socket, [socket] {
+        if (!socket->property(kReadProperty).toBool()) Drop(socket);
+    });
+    std::erase_if(mUnread, [](const QPointer<QLocalSocket>& s) {
+        return !s || s->property(kReadProperty).toBool();
+    });
+    mUnread.push_back(socket);
+    if (mUnread.size() > size_t(kMaxUnread)) {
+        if (QLocalSocket* oldest = mUnread.front()) Drop(oldest);
+        mUnread.pop_front();
+    }
+}
+
+bool WinConnect::ReadFrom(QLocalSocket* socket) {
+    if (socket->property(kReadProperty).toBool()) return true;
+    if (socket->bytesAvailable() < kHeaderBytes) return false;
     const QByteArray header = socket->peek(kHeaderBytes);
     const quint32 length = qFromLittleEndian<quint32>(header.constData());
-    if (length > quint32(kMaxMessageBytes)) {
+    if (length > quint32(kMaxMessageBytes) || mWaiting.size() >= size_t(kMaxWaiting)) {
         // Refused without an acknowledgement: the sender sees the connection end.
-        socket->abort();
-        return;
+        Drop(socket);
+        return true;
     }
-    if (socket->bytesAvailable() < kHeaderBytes + qint64(length)) return;
+    if (socket->bytesAvailable() < kHeaderBytes + qint64(length)) return false;
     socket->skip(kHeaderBytes);
     const QString text = QString::fromUtf8(socket->read(length));
-    socket->setProperty("read", true);
+    socket->setProperty(kReadProperty, true);
     mWaiting.push_back({socket, text});
     DeliverWaiting();
+    return true;
 }
 
 void WinConnect::DeliverWaiting() {
@@ -151,7 +210,11 @@ void WinConnect::DeliverWaiting() {
         }
         const Incoming message = mWaiting.front();
         mWaiting.pop_front();
-        if (message.text != kIdleText) emit MessageArrived(message.text);
+        if (message.text != kIdleText && mHandling < kMaxNesting) {
+            ++mHandling;
+            emit MessageArrived(message.text);
+            --mHandling;
+        }
         if (message.socket) {
             message.socket->write(QByteArray(1, kAck));
             message.socket->disconnectFromServer();

@@ -48,7 +48,7 @@ TEST_F(PictavoCli, HelpListsTheCommands) {
     const ToolResult r = Cli({QStringLiteral("--help")});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* command :
-         {"ico-info FILE...", "ico-extract [--png] FILE... DIR", "ico-pack OUT.ico IN..."})
+         {"ico-info [-v] FILE...", "ico-extract [--png] FILE... DIR", "ico-pack OUT.ico IN..."})
         EXPECT_TRUE(r.out.contains(command)) << command;
 }
 
@@ -58,7 +58,7 @@ TEST_F(PictavoCli, UnknownCommandsAndWrongArgumentsAreUsageErrors) {
     EXPECT_TRUE(r.err.contains("unknown command \"ico-frobnicate\""));
     r = Cli({QStringLiteral("ico-info")});
     EXPECT_EQ(r.exitCode, 64);
-    EXPECT_TRUE(r.err.contains("usage: pictavo-cli ico-info FILE"));
+    EXPECT_TRUE(r.err.contains("usage: pictavo-cli ico-info [-v] FILE"));
     EXPECT_EQ(Cli({}).exitCode, 64);
 }
 
@@ -140,14 +140,14 @@ TEST_F(PictavoCli, IcoPackWritesEveryInputInOrderWithItsMask) {
     EXPECT_FALSE(info->Pictures[1].Masked(1, 0));
 }
 
-TEST_F(PictavoCli, IcoPackRefusesOtherSizesAndWritesNothing) {
+TEST_F(PictavoCli, IcoPackRefusesPicturesNotSquareAndWritesNothing) {
     SavePng(Pattern(16, 16, 3, nullptr), Path(QStringLiteral("ok.png")));
-    SavePng(Pattern(20, 20, 3, nullptr), Path(QStringLiteral("odd.png")));
+    SavePng(Pattern(20, 30, 3, nullptr), Path(QStringLiteral("odd.png")));
     const QString out = Path(QStringLiteral("packed.ico"));
     const ToolResult r = Cli({QStringLiteral("ico-pack"), out, Path(QStringLiteral("ok.png")),
                               Path(QStringLiteral("odd.png"))});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains("odd.png: Unsupported Icon Size")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("odd.png: 20x30 is not square")) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
     const ToolResult unreadable =
         Cli({QStringLiteral("ico-pack"), out, Path(QStringLiteral("missing.png"))});

@@ -22,14 +22,17 @@ status=0
 cmake --install "$build" --prefix "$prefix" >"$TMPDIR_E2E/install.log" || status=$?
 if [ -f "$TMPDIR_E2E/manifest" ]; then mv "$TMPDIR_E2E/manifest" "$manifest"; else rm -f "$manifest"; fi
 [ "$status" -eq 0 ] || fail "install"
-for f in bin/pictavo bin/pictavo-cli share/applications/pictavo.desktop \
+for f in bin/pictavo bin/pictavo-cli lib/pictavo/libpictavo-cli-qt.so \
+    share/applications/pictavo.desktop \
     share/mime/packages/pictavo.xml share/pictavo/Filters/Invert.ccf \
     share/pictavo/Brushes/Frame.ccb share/pictavo/Languages/English.lpk \
-    share/pictavo/Plugins/invert share/icons/hicolor/{16x16,24x24,32x32,48x48,256x256}/apps/pictavo.png; do
+    lib/pictavo/Plugins/invert share/icons/hicolor/{16x16,24x24,32x32,48x48,256x256}/apps/pictavo.png; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 "$prefix/bin/pictavo-cli" --help | grep -q "ico-extract \[--png\] FILE... DIR" ||
     fail "installed pictavo-cli --help"
+# The installed program finds its Qt part.
+[ "$("$prefix/bin/pictavo-cli" eval "2*3")" = 6 ] || fail "installed pictavo-cli eval"
 desktop-file-validate "$prefix/share/applications/pictavo.desktop" || fail "desktop entry"
 # The MIME database built from the package knows the layered file by its name.
 grep -q "^application/x-pictavo-layered:\*\.cci$" "$prefix/share/mime/globs" ||

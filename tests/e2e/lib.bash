@@ -68,3 +68,36 @@ wait_gone() {
     done
     fail "the editor did not quit"
 }
+
+# Plug-in tests: the canvas at 1000 % sits at (72, 8) in the client area, below the menu bar;
+# cells are 10 pixels. The screen position of cell ($1, $2)'s centre.
+cell() {
+    echo $((WIN_X + 72 + $1 * 10 + 5)) $((WIN_Y + MENU_H + 8 + $2 * 10 + 5))
+}
+
+# Waits until cell ($1, $2) shows colour $3 ("r,g,b").
+wait_cell() {
+    for _ in $(seq 100); do
+        shot "$TMPDIR_E2E/now.png"
+        [ "$(pixel "$TMPDIR_E2E/now.png" $(cell "$1" "$2"))" = "$3" ] && return 0
+        sleep 0.2
+    done
+    fail "cell ($1, $2) is not $3"
+}
+
+# Chooses item $1 (from 0) of the Plug-ins menu (shown by SHOWPLUGINS=1): opens the File menu
+# with the pointer, goes left past Help to Plug-ins, whose first item is then highlighted,
+# moves down and chooses.
+choose_plugin() {
+    xdotool mousemove $((WIN_X + 15)) $((WIN_Y + MENU_H / 2)) click 1
+    sleep 1
+    xdotool key Left
+    sleep 0.4
+    xdotool key Left
+    sleep 0.4
+    for _ in $(seq "$1"); do
+        xdotool key Down
+        sleep 0.3
+    done
+    xdotool key Return
+}

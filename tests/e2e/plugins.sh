@@ -10,39 +10,9 @@ printf '[Main]\r\nSHOWPLUGINS=1\r\n' >"$PICTAVO_HOME/prefs.ini"
 start_editor "$build"
 xdotool windowfocus --sync "$WIN"
 
-# The canvas sits at (72, 8) in the client area, below the menu bar; cells are 10 pixels.
-cx=$((WIN_X + 72))
-cy=$((WIN_Y + MENU_H + 8))
-cell() { echo $((cx + $1 * 10 + 5)) $((cy + $2 * 10 + 5)); }
 white=255,255,255
 black=0,0,0
 transparent=0,128,128
-
-# Waits until cell ($1, $2) shows colour $3.
-wait_cell() {
-    for _ in $(seq 100); do
-        shot "$TMPDIR_E2E/now.png"
-        [ "$(pixel "$TMPDIR_E2E/now.png" $(cell "$1" "$2"))" = "$3" ] && return 0
-        sleep 0.2
-    done
-    fail "cell ($1, $2) is not $3"
-}
-
-# Opens the File menu with the pointer, goes left past Help to Plug-ins, whose first item is
-# then highlighted, moves down $1 items and chooses.
-choose_plugin() {
-    xdotool mousemove $((WIN_X + 15)) $((WIN_Y + MENU_H / 2)) click 1
-    sleep 1
-    xdotool key Left
-    sleep 0.4
-    xdotool key Left
-    sleep 0.4
-    for _ in $(seq "$1"); do
-        xdotool key Down
-        sleep 0.3
-    done
-    xdotool key Return
-}
 
 # The pen paints cell (4, 6) black in the 32x32 document.
 xdotool mousemove $(cell 4 6) click 1

@@ -165,7 +165,7 @@ TEST(Expression, PixelReadsSplitTheCurrentPicture) {
     Surface picture(16, 16);
     picture.SetPixel(0, 0, Rgb(153, 102, 51));
     picture.SetPixel(2, 2, Rgb(7, 8, 9));
-    const EvalContext context{&picture};
+    const EvalContext context = PixelsOf(picture);
     EXPECT_EQ(EvalExpression(u"red(0,0)", context).value, 153);
     EXPECT_EQ(EvalExpression(u"green(0,0)", context).value, 102);
     EXPECT_EQ(EvalExpression(u"blue(0,0)", context).value, 51);

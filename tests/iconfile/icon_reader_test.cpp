@@ -181,6 +181,17 @@ TEST_F(IconReader, LoadEntryPictureDecodesAlsoWhenTheFileCannotBeWritten) {
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
+TEST_F(IconReader, LinkAtTempIcoIsReplacedNotWrittenThrough) {
+    const QString outside = Path(QStringLiteral("outside.txt"));
+    WriteBytes(outside, "keep me");
+    ASSERT_TRUE(QFile::link(outside, TempIco()));
+    const auto info = Read(EncodeIcon(Pattern(16, 16, 3, nullptr)));
+    ASSERT_TRUE(info && info->Valid);
+    EXPECT_EQ(ReadBytes(outside), "keep me");
+    EXPECT_FALSE(QFileInfo(TempIco()).isSymLink());
+    EXPECT_TRUE(ReadBytes(TempIco()).startsWith(IconHeader(1, 1)));
+}
+
 TEST_F(IconReader, MaskedPixelsTakeTheSurfacesBackColor) {
     const auto info = Read(EncodeIcon(Pattern(16, 16, 3, Corner)));
     ASSERT_TRUE(info && info->Valid);

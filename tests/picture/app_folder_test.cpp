@@ -46,6 +46,23 @@ TEST(AppFolder, HomeThenWritableExecutableFolderThenTheUsersDataFolder) {
                   c.expected);
     }
     EXPECT_EQ(InstalledSamplesFolder("/opt/p/bin"), "/opt/p/share/pictavo");
+    EXPECT_EQ(InstalledSampleFolders("/opt/p/bin"),
+              QStringList({"/opt/p/share/pictavo", "/opt/p/lib/pictavo"}));
+}
+
+TEST(AppFolder, RelativeHomeIsMadeAbsoluteWhereTheEditorStarted) {
+    // Plug-ins start in "/": the paths they are given must not depend on the current folder.
+    QTemporaryDir start;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(start.path()));
+    qputenv("PICTAVO_HOME", "app/../home");
+    const QString folder = AppFolder();
+    const QString path = AppPath("temp.bmp");
+    QDir::setCurrent(before);
+    qunsetenv("PICTAVO_HOME");
+    const QString expected = QDir(start.path()).canonicalPath() + "/home";
+    EXPECT_EQ(folder, expected);
+    EXPECT_EQ(path, folder + "/temp.bmp");
 }
 
 TEST(AppFolder, SamplesFillOnlyWhatIsMissingAndNeverOverwrite) {
@@ -54,15 +71,20 @@ TEST(AppFolder, SamplesFillOnlyWhatIsMissingAndNeverOverwrite) {
     Write(samples.filePath("Filters/Invert.ccf"), "sample invert");
     Write(samples.filePath("Filters/Sepia.ccf"), "sample sepia");
     Write(samples.filePath("Brushes/Dots.ccp"), "sample dots");
+    Write(samples.filePath("Plugins/invert"), "a program");
+    QFile::setPermissions(samples.filePath("Plugins/invert"),
+                          QFile::permissions(samples.filePath("Plugins/invert")) | QFile::ExeOwner);
     Write(user.filePath("Filters/Invert.ccf"), "my invert");
     Write(user.filePath("Filters/Mine.ccf"), "mine");
 
     EXPECT_EQ(CopyMissingSamples(samples.path(), user.path()),
-              QStringList({"Brushes/Dots.ccp", "Filters/Sepia.ccf"}));
+              QStringList({"Brushes/Dots.ccp", "Filters/Sepia.ccf", "Plugins/invert"}));
     EXPECT_EQ(Read(user.filePath("Filters/Invert.ccf")), "my invert");
     EXPECT_EQ(Read(user.filePath("Filters/Mine.ccf")), "mine");
     EXPECT_EQ(Read(user.filePath("Filters/Sepia.ccf")), "sample sepia");
     EXPECT_EQ(Read(user.filePath("Brushes/Dots.ccp")), "sample dots");
+    // A plug-in copied stays a program the Plug-ins menu lists.
+    EXPECT_TRUE(QFileInfo(user.filePath("Plugins/invert")).isExecutable());
     EXPECT_TRUE(CopyMissingSamples(samples.path(), user.path()).isEmpty());
     EXPECT_TRUE(CopyMissingSamples(samples.filePath("nothing"), user.path()).isEmpty());
 }

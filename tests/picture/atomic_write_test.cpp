@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "picture/atomic_write.h"
@@ -51,3 +52,19 @@ INSTANTIATE_TEST_SUITE_P(Flushes, WholeFile, ::testing::Values(Flush::ToDisk, Fl
                          [](const ::testing::TestParamInfo<Flush>& info) {
                              return info.param == Flush::ToDisk ? "ToDisk" : "ToSystem";
                          });
+
+TEST(WholeFileToSystem, ReplacesALinkInsteadOfWritingThroughIt) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    ASSERT_TRUE(WriteWholeFile(target, "keep me", Flush::ToSystem));
+    ::chmod(QFile::encodeName(target).constData(), 0600);
+    const QString link = dir.filePath("temp.bmp");
+    ASSERT_TRUE(QFile::link(target, link));
+    const mode_t oldMask = ::umask(022);
+    EXPECT_TRUE(WriteWholeFile(link, "exchange", Flush::ToSystem));
+    ::umask(oldMask);
+    EXPECT_EQ(Read(target), "keep me");
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Read(link), "exchange");
+    EXPECT_EQ(Mode(link), mode_t(0644)) << "a new file's mode, not the target's";
+}

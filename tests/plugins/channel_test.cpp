@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -261,4 +263,140 @@ TEST_F(Channel, SocketFolderIsPrivateOrRefused) {
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     refused("a file");
+}
+
+namespace {
+// Runs the event loop until `done` or `ms` have passed.
+template <typename Done>
+bool Await(Done done, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// An endpoint that takes connections and never reads or answers them.
+struct Mute {
+    explicit Mute(qint32 address) { EXPECT_TRUE(ListenAt(server, EndpointPath(address))); }
+    int Connections() {
+        int n = 0;
+        while (QLocalSocket* s = server.nextPendingConnection()) {
+            kept.push_back(s);
+            ++n;
+        }
+        return int(kept.size());
+    }
+    QLocalServer server;
+    std::vector<QLocalSocket*> kept;
+};
+}  // namespace
+
+TEST_F(Channel, PeerThatDoesNotAcknowledgeInTimeIsGoneAndForgotten) {
+    Mute mute(4242);
+    a->mHwnd = 4242;
+    a->SetAckDeadline(200);
+    const auto gone = GoneOf(*a);
+    int ended = 0;
+    QObject::connect(a.get(), &WinConnect::SendingEnded, a.get(), [&ended] { ++ended; });
+    QElapsedTimer took;
+    took.start();
+    EXPECT_FALSE(a->Send("hello"));
+    EXPECT_LT(took.elapsed(), 2000);
+    EXPECT_EQ(*gone, std::vector<qint32>{4242});
+    EXPECT_EQ(a->mHwnd, 0);
+    EXPECT_FALSE(a->Sending());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(mute.Connections(), 1);
+
+    // A peer that answers in time sees nothing of the deadline, handling nested messages
+    // included.
+    a->mHwnd = b->Address();
+    QObject::connect(b.get(), &WinConnect::MessageArrived, b.get(), [this](const QString& t) {
+        if (t == "ping") b->Send("pong");
+    });
+    EXPECT_TRUE(a->Send("ping"));
+    EXPECT_EQ(receivedByA, QStringList{"pong"});
+    EXPECT_EQ(a->mHwnd, b->Address());
+    EXPECT_EQ(gone->size(), 1u);
+}
+
+TEST_F(Channel, NestingDeeperThanTheCapIsAcknowledgedUnhandled) {
+    // Each side answers every message with another from inside its handler.
+    for (WinConnect* side : {a.get(), b.get()})
+        QObject::connect(side, &WinConnect::MessageArrived, side,
+                         [side](const QString& t) { side->Send(t + "+"); });
+    EXPECT_TRUE(a->Send("x"));
+    EXPECT_EQ(receivedByB.size(), WinConnect::kMaxNesting);
+    EXPECT_EQ(receivedByA.size(), WinConnect::kMaxNesting);
+    EXPECT_FALSE(a->Sending());
+    EXPECT_TRUE(a->Send("again")) << "the chain unwound";
+}
+
+TEST_F(Channel, IdleConnectionsAreCappedAndDroppedAfterTheReadDeadline) {
+    b->SetReadDeadline(1500);
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 3 * WinConnect::kMaxUnread; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(EndpointPath(b->Address()));
+        ASSERT_TRUE(idle.back()->waitForConnected(2000));
+    }
+    // Half a message counts as idle too.
+    idle.front()->write(QByteArray("\x05\0\0\0ab", 6));
+    const auto open = [&idle] {
+        return std::count_if(idle.begin(), idle.end(), [](const auto& s) {
+            return s->state() == QLocalSocket::ConnectedState;
+        });
+    };
+    ASSERT_TRUE(Await([&] { return open() <= WinConnect::kMaxUnread; }, 1000));
+    EXPECT_TRUE(a->Send("through")) << "a whole message passes at once";
+    EXPECT_EQ(receivedByB, QStringList{"through"});
+    EXPECT_TRUE(Await([&] { return open() == 0; }));
+    for (const auto& s : idle) EXPECT_TRUE(s->readAll().isEmpty());
+    EXPECT_TRUE(QFile::exists(EndpointPath(b->Address())));
+}
+
+TEST_F(Channel, EndpointListensAgainAtItsAddressAfterAServerError) {
+    // With no descriptor left for the connection, the server fails, closes and removes its
+    // socket. (First the probes of b's start-up are taken.)
+    Await([] { return false; }, 100);
+    QLocalSocket client;
+    client.connectToServer(EndpointPath(b->Address()));
+    ASSERT_TRUE(client.waitForConnected(2000));
+    std::vector<int> filler;
+    for (int fd; (fd = ::dup(0)) >= 0;) filler.push_back(fd);
+    const bool failed = Await([&] { return !QFile::exists(EndpointPath(b->Address())); }, 500);
+    for (int fd : filler) ::close(fd);
+    ASSERT_TRUE(failed) << "the server did not fail";
+    ASSERT_TRUE(Await([&] { return QFile::exists(EndpointPath(b->Address())); }));
+    EXPECT_TRUE(a->Send("back"));
+    EXPECT_EQ(receivedByB, QStringList{"back"});
+}
+
+TEST_F(Channel, BusyEndpointIsNotTakenForStale) {
+    // Its backlog is full: a connect times out, and is not refused.
+    const QString path = EndpointPath(31337);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::copy(name.begin(), name.end(), addr.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(fd, 0), 0);
+    std::vector<int> clients;
+    for (int i = 0; i < 4; ++i) {
+        const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            ::close(c);
+            break;
+        }
+        clients.push_back(c);
+    }
+    EXPECT_FALSE(EndpointRefuses(path, 100));
+    RemoveStaleEndpoints(QFileInfo(path).path(), 100);
+    EXPECT_TRUE(QFile::exists(path));
+    for (int c : clients) ::close(c);
+    ::close(fd);
+    EXPECT_TRUE(EndpointRefuses(path, 100));
+    RemoveStaleEndpoints(QFileInfo(path).path(), 100);
+    EXPECT_FALSE(QFile::exists(path));
 }

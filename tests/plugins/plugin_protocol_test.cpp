@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
 
 #include "document/icon_documents.h"
 #include "document/undo.h"
@@ -9,6 +14,7 @@
 #include "plugins/plugin_menu.h"
 #include "plugins/plugin_session.h"
 #include "plugins/plugin_wire.h"
+#include "plugins/socket_folder.h"
 #include "support/editor_fixture.h"
 
 using namespace pictavo;
@@ -233,4 +239,119 @@ TEST_F(Plugins, LatestHandshakeNamesTheOnePeer) {
     EXPECT_TRUE(plugin->Send("+"));
     EXPECT_TRUE(received.isEmpty());
     EXPECT_EQ(secondReceived, QStringList{"-1-" + ExchangeFile()});
+}
+
+namespace {
+// A plug-in that takes connections and never reads or acknowledges them.
+struct MutePlugin {
+    explicit MutePlugin(qint32 address) { EXPECT_TRUE(ListenAt(server, EndpointPath(address))); }
+    int Connections() {
+        while (QLocalSocket* s = server.nextPendingConnection()) kept.push_back(s);
+        return int(kept.size());
+    }
+    QLocalServer server;
+    std::vector<QLocalSocket*> kept;
+};
+}  // namespace
+
+TEST_F(Plugins, SlowPluginGetsNothingMoreAfterTheDeadline) {
+    Paint(0, kRed);
+    CreateIconSlot(editor, 16);
+    Paint(1, kGreen);
+    CreateIconSlot(editor, 16);
+    MutePlugin mute(4242);
+    session->wc.SetAckDeadline(200);
+    session->wc.mHwnd = 4242;
+    plugin->mHwnd = session->wc.Address();
+
+    EXPECT_TRUE(plugin->Send("+")) << "the editor answers the request once it gave up";
+    EXPECT_EQ(mute.Connections(), 1) << "no further \"-\"";
+    const Picture file = ReadExchange();
+    ASSERT_FALSE(file.IsEmpty());
+    EXPECT_EQ(file.Pixel(0, 0), kRed) << "the file the plug-in may still read stays";
+    EXPECT_EQ(session->wc.mHwnd, 0);
+
+    // The gone plug-in gets nothing; a new handshake names a peer again.
+    EXPECT_TRUE(plugin->Send("+"));
+    EXPECT_EQ(mute.Connections(), 1);
+    StartPlugin(*plugin);
+    EXPECT_EQ(received, QStringList{"$" + ExchangeFile()});
+}
+
+TEST_F(Plugins, HandshakeWithoutShownDocumentWritesAndSendsNothing) {
+    Paint(0, kRed);
+    CloseIcon(editor);
+    ASSERT_FALSE(editor.canvasVisible);
+    StartPlugin(*plugin);
+    EXPECT_EQ(session->wc.mHwnd, plugin->Address());
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_FALSE(QFile::exists(ExchangeFile()));
+}
+
+TEST_F(Plugins, HandshakeSendsNothingWhenTheFileCannotBeWritten) {
+    ASSERT_TRUE(QDir().mkpath(ExchangeFile()));
+    StartPlugin(*plugin);
+    EXPECT_EQ(session->wc.mHwnd, plugin->Address());
+    EXPECT_TRUE(received.isEmpty());
+}
+
+TEST_F(Plugins, LinkAtTheExchangeFileIsReplacedNotWrittenThrough) {
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("precious");
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    ASSERT_TRUE(QFile::link(outside, ExchangeFile()));
+    Paint(0, kBlue);
+    CreateIconSlot(editor, 16);
+    StartPlugin(*plugin);
+    EXPECT_TRUE(plugin->Send("+"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "keep me");
+    EXPECT_FALSE(QFileInfo(ExchangeFile()).isSymLink());
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].Width(), 16) << "the current document";
+    EXPECT_EQ(pictures[1].Pixel(0, 0), kBlue);
+}
+
+TEST_F(Plugins, MessageWaitsWhileAHandlerLetsEventsRun) {
+    // A "<" arriving while a rotation lets events run is handled once the rotation is done.
+    StartPlugin(*plugin);
+    editor.CurrentLayer().SetPixel(0, 0, kGreen);
+    WriteExchange(32, {});
+    const auto greens = [](const Surface& s) {
+        int n = 0;
+        for (int y = 0; y < s.Height(); ++y)
+            for (int x = 0; x < s.Width(); ++x) n += s.At(x, y) == kGreen;
+        return n;
+    };
+    int calls = 0;
+    host.duringProcessEvents = [&] {
+        ++calls;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor.icons.size(), 1u) << "handled in the middle of the rotation";
+    };
+    host.inputs.push_back("90");
+    QTimer::singleShot(0, [this] { editor.RunCommand("mnuImageRotate"); });
+    EXPECT_TRUE(plugin->Send("<"));
+    host.duringProcessEvents = nullptr;
+    ASSERT_GT(calls, 0);
+    ASSERT_EQ(editor.icons.size(), 2u);
+    EXPECT_EQ(greens(editor.CurrentLayer()), 0) << "the new document is whole";
+    EXPECT_EQ(greens(editor.CurrentIcon().picIcon), 0);
+    SelectIcon(editor, 0);
+    EXPECT_EQ(greens(editor.CurrentLayer()), 1) << "the rotation is whole";
+    EXPECT_EQ(editor.CurrentLayer().At(0, 0), kTransparent);
+}
+
+TEST_F(Plugins, PluginAnsweringEachAnswerWithAHandshakeEndsAtTheCap) {
+    QObject::connect(plugin.get(), &WinConnect::MessageArrived, plugin.get(),
+                     [this](const QString& text) {
+                         if (text.startsWith("$"))
+                             plugin->Send("@" + QString::number(plugin->Address()));
+                     });
+    StartPlugin(*plugin);
+    EXPECT_EQ(received.size(), WinConnect::kMaxNesting);
+    EXPECT_EQ(handled, WinConnect::kMaxNesting);
 }

@@ -1,5 +1,7 @@
 #include "shell/ui/main_window.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -186,13 +188,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::ConnectPlugins() {
     mPlugins = std::make_unique<PluginSession>(*mEditor);
-    // A modal dialog runs inside a handler that is not done with the model yet.
-    mPlugins->wc.SetDeliveryGate([] { return QApplication::activeModalWidget() == nullptr; });
+    // A close asked for while the editor waits for a plug-in runs once the handler that sent
+    // is done, from the event loop.
+    connect(&mPlugins->wc, &WinConnect::SendingEnded, this, [this] {
+        if (std::exchange(mCloseAfterSending, false))
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The editor waits for a plug-in to take a message; it can close once it has.
     if (mPlugins->wc.Sending()) {
+        mCloseAfterSending = true;
         event->ignore();
         return;
     }

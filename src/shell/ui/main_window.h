@@ -36,6 +36,7 @@ public:
     ~MainWindow() override;
 
     Editor& editor() { return *mEditor; }
+    PluginSession& plugins() { return *mPlugins; }
     CanvasWidget* canvas() const { return mCanvas; }
     QAction* action(const QString& name) const;
 
@@ -78,6 +79,8 @@ private:
     std::unique_ptr<Editor> mEditor;
     std::unique_ptr<PluginSession> mPlugins;
     bool mClosing = false;
+    // The user asked to close while the editor waited for a plug-in.
+    bool mCloseAfterSending = false;
     std::map<QString, QAction*> mActions;
     std::map<QString, QMenu*> mMenus;
 

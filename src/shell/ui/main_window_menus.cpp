@@ -8,6 +8,7 @@
 #include "shell/shell.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/main_window.h"
+#include "widgets/display_text.h"
 
 namespace pictavo {
 
@@ -26,7 +27,7 @@ void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
             mActions[item.name] = sub->menuAction();
             RebuildMenu(sub, item);
         } else {
-            QAction* act = menu->addAction(ShownCaption(item));
+            QAction* act = menu->addAction(MenuText(ShownCaption(item), item.plainCaption));
             act->setObjectName(item.name);
             if (item.radio) {
                 // One group per menu: Qt then draws its checkable items as radio items.
@@ -91,7 +92,7 @@ void MainWindow::SyncMenu(int index) {
         for (const MenuItem& i : m.items) {
             if (i.separator) continue;
             if (QAction* act = action(i.name)) {
-                act->setText(ShownCaption(i));
+                act->setText(MenuText(ShownCaption(i), i.plainCaption));
                 act->setChecked(i.checked);
                 act->setEnabled(enabled && i.enabled);
                 act->setVisible(i.visible);

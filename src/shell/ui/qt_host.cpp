@@ -122,9 +122,13 @@ QImage QtHost::ClipboardImage() {
     return TakeClipboardImage();
 }
 void QtHost::ProcessEvents() {
-    // Plug-in messages wait too: the handler that lets events run is not done with the model.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                QEventLoop::ExcludeSocketNotifiers);
+    ++mProcessing;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --mProcessing;
+}
+
+bool QtHost::Busy() const {
+    return mProcessing > 0 || QApplication::activeModalWidget() != nullptr;
 }
 
 void QtHost::ShowProgress(const QString& title, int maximum) {

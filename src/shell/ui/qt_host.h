@@ -30,6 +30,7 @@ public:
     void SetClipboardImage(const QImage& image) override;
     QImage ClipboardImage() override;
     void ProcessEvents() override;
+    bool Busy() const override;
     void ShowProgress(const QString& title, int maximum) override;
     void AdvanceProgress(int value) override;
     void HideProgress() override;
@@ -46,6 +47,7 @@ public:
 
 private:
     QWidget* mParent;
+    int mProcessing = 0;
     std::unique_ptr<QProgressDialog> mProgress;
     std::function<NamedControls()> mMainControls;
 };

@@ -1,16 +1,14 @@
-// pictavo-cli eval and filter: the expression language and the filter runner on the command
-// line.
+// pictavo-cli filter: the filter runner on the command line.
 
 #include <cstdio>
 
 #include <QFileInfo>
 
-#include "command.h"
 #include "editor/editor.h"
 #include "editor/scripted_host.h"
-#include "filter/expression.h"
 #include "filter/filter_menu.h"
 #include "filter/filter_runner.h"
+#include "qt_command.h"
 
 namespace pictavo::cli {
 
@@ -40,14 +38,9 @@ bool ParseFilterArguments(const QStringList& args, FilterArguments& parsed) {
     return true;
 }
 
-int RunEval(const QStringList& args) {
-    const EvalResult result = EvalExpression(args[0]);
-    if (!result.Ok()) return Fail(kExitFailure, EvalFailureText(result));
-    Print(FormatNumber(result.value));
-    return kExitOk;
-}
+}  // namespace
 
-int RunFilterCommand(const QStringList& args) {
+int RunFilter(const QStringList& args) {
     FilterArguments parsed;
     if (!ParseFilterArguments(args, parsed))
         return Fail(kExitUsage, QStringLiteral("usage: pictavo-cli filter FILTER.ccf IN OUT "
@@ -92,29 +85,5 @@ int RunFilterCommand(const QStringList& args) {
         return Fail(kExitFailure, QStringLiteral("%1: %2").arg(parsed.out, written.Error().text));
     return kExitOk;
 }
-
-}  // namespace
-
-const Command kEval{
-    .name = "eval",
-    .arguments = "TEXT",
-    .summary =
-        "Prints the value of an expression of the filter language (%.15g), or why it "
-        "has none.",
-    .minArguments = 1,
-    .maxArguments = 1,
-    .run = RunEval,
-};
-
-const Command kFilter{
-    .name = "filter",
-    .arguments = "FILTER.ccf IN OUT [--ui ANSWER]...",
-    .summary =
-        "Runs a filter over IN's picture as the Filters menu would and writes OUT (.ico "
-        "or .bmp); each --ui answers the next prompt.",
-    .minArguments = 3,
-    .maxArguments = -1,
-    .run = RunFilterCommand,
-};
 
 }  // namespace pictavo::cli

@@ -5,9 +5,9 @@
 
 #include "brushes/brush_file.h"
 #include "brushes/brush_program.h"
-#include "command.h"
 #include "editor/editor.h"
 #include "editor/scripted_host.h"
+#include "qt_command.h"
 #include "tools/brush_loading.h"
 #include "tools/pointer_handlers.h"
 #include "tools/tool_set.h"
@@ -103,7 +103,9 @@ void Drag(Editor& editor, const ScriptedHost& host, const BrushArguments& a) {
     CanvasMouseUp(editor, a.button, 0, a.to.x(), a.to.y());
 }
 
-int RunBrushCommand(const QStringList& args) {
+}  // namespace
+
+int RunBrush(const QStringList& args) {
     BrushArguments parsed;
     if (!ParseBrushArguments(args, parsed)) return Fail(kExitUsage, kUsage);
     QString text;
@@ -131,18 +133,5 @@ int RunBrushCommand(const QStringList& args) {
         return Fail(kExitFailure, QStringLiteral("%1: %2").arg(parsed.out, written.Error().text));
     return kExitOk;
 }
-
-}  // namespace
-
-const Command kBrush{
-    .name = "brush",
-    .arguments = "FILE IN OUT --from X,Y --to X,Y [--button left|right]",
-    .summary =
-        "Runs a custom brush (its kind word says pen or box) over a drag on IN's picture at "
-        "zoom 1, left button black, right white; writes OUT (.bmp, else an icon file).",
-    .minArguments = 7,
-    .maxArguments = 9,
-    .run = RunBrushCommand,
-};
 
 }  // namespace pictavo::cli
