@@ -2,11 +2,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 
+#include "iconfile/ui/multi_icons_dialog.h"
+#include "iconfile/ui/palette_dialog.h"
+#include "picture/surface.h"
 #include "shell/languages.h"
+#include "shell/ui/about_dialog.h"
+#include "tools/ui/text_dialog.h"
 #include "window_fixture.h"
 
 using namespace pictavo;
@@ -68,4 +75,38 @@ TEST_F(LanguageTest, ChoosingALanguageSwitchesTheWholeWindowAtOnce) {
 
     window->action("mnuViewLanguageSet(0)")->trigger();
     EXPECT_EQ(Shown(), chinese);
+}
+
+// The dialogs speak the language chosen, Qt's own buttons included.
+TEST_F(LanguageTest, DialogsSpeakTheLanguageChosen) {
+    window->action("mnuViewLanguageSet(1)")->trigger();
+    IconFileInfo info;
+    IconEntry entry;
+    entry.Width = entry.Height = 16;
+    info.Entries = {entry, entry};
+    info.Pictures = {Surface(16, 16, kBlack).Snapshot(), Surface(16, 16, kBlack).Snapshot()};
+    info.Count = 2;
+    info.Valid = true;
+    MultiIconsDialog chooser(info, window.get());
+    EXPECT_EQ(chooser.windowTitle(), "Multiple Icons");
+    EXPECT_EQ(chooser.findChild<QPushButton*>("cmdLoad")->text(), "OK");
+    EXPECT_EQ(chooser.findChild<QPushButton*>("cmdCan")->text(), "Cancel");
+    EXPECT_EQ(chooser.findChild<QCheckBox*>("chkIcon(1)")->text(), "Load");
+    EXPECT_TRUE(
+        chooser.findChild<QLabel*>("lblIcon(0)")->text().startsWith("Width: 16\nHeight: 16"));
+
+    TextDialog text(window->editor(), window.get());
+    EXPECT_EQ(text.windowTitle(), "Text Tool");
+    EXPECT_EQ(text.findChild<QLabel*>("lbl(2)")->text(), "Font : ");
+    EXPECT_EQ(PaletteDialog({}, window.get()).windowTitle(), "Palette");
+    AboutDialog about(window.get());
+    EXPECT_EQ(about.windowTitle(), "About - Pictavo");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+
+    // An open dialog follows a switch too.
+    window->action("mnuViewLanguageSet(0)")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(text.windowTitle(), "文本工具");
+    EXPECT_EQ(about.windowTitle(), "关于 - Pictavo");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "是(&Y)");
 }
