@@ -38,7 +38,7 @@ start_editor() {
         [ -n "$WIN" ] && break
         sleep 0.1
     done
-    [ -n "$WIN" ] || fail "no window titled $title"
+    [ -n "$WIN" ] || fail "no window titled $title; the editor said: $(tail -n 5 "$TMPDIR_E2E/app.log")"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$WIN" | sed 's/^/WIN_/')"
     # The client area starts below the menu bar.
