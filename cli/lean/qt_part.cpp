@@ -17,7 +17,7 @@ void* LoadLibrary(const char* library) {
     if (error) return nullptr;
     const std::filesystem::path folder = program.parent_path();
     for (const std::filesystem::path& path :
-         {folder / library, folder / ".." / "lib" / "pictavo" / library}) {
+         {folder / library, folder / ".." / "lib" / "pictavo" / "cli" / library}) {
         if (!std::filesystem::exists(path, error)) continue;
         // Lazily bound: a command calls a small share of what Qt and the core offer.
         return ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);

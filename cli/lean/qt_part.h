@@ -2,7 +2,7 @@
 
 // The Qt parts of pictavo-cli: libraries that hold the commands needing Qt, loaded only when
 // one of them runs, so that the others never pay for loading Qt. The program finds them beside
-// itself in the build folder, in ../lib/pictavo once installed.
+// itself in the build folder, in ../lib/pictavo/cli once installed.
 
 namespace pictavo::cli {
 

@@ -349,10 +349,6 @@ Do you want to see them all?</translation>
 Do you want to view them all?</translation>
     </message>
     <message>
-        <source>多个图标</source>
-        <translation>Multiple Icons</translation>
-    </message>
-    <message>
         <source>图像文件无法被加载。</source>
         <translation>The image file could not be loaded.</translation>
     </message>
@@ -543,6 +539,34 @@ Do you want to save it?</translation>
     <message>
         <source>Pictavo仅仅能够编辑48x48, 32x32  16x16 格式的图标</source>
         <translation>Pictavo can only edit icons of 48x48, 32x32 or 16x16 pixels</translation>
+    </message>
+    <message>
+        <source>所有图片</source>
+        <translation>All Pictures</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>恢复未保存的图标?<byte value="xd"/>
+共 %1 个：<byte value="xd"/>
+%2</source>
+        <translation>Recover the unsaved icons?<byte value="xd"/>
+%1 in all:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>恢复副本已损坏，已跳过：<byte value="xd"/>
+%1</source>
+        <translation>A recovery copy is damaged and was skipped:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>无法在 %1 中保存恢复副本。<byte value="xd"/>
+恢复副本将保存在 %2。</source>
+        <translation>Recovery copies cannot be saved in %1.<byte value="xd"/>
+They will be saved in %2.</translation>
     </message>
 </context>
 <context>

@@ -7,10 +7,11 @@ namespace pictavo {
 
 void SetUpBrushBrowsers(BrushBrowsers& browsers) {
     const QString folder = AppPath(QStringLiteral("Brushes")) + QLatin1Char('/');
+    const std::vector<BrushFolderFile> files = ReadBrushFolder(folder);
     browsers.cbPens.SetBrushType(kListsPens);
-    browsers.cbPens.SetPath(folder);
+    browsers.cbPens.SetPath(folder, files);
     browsers.cbBox.SetBrushType(kListsBoxes);
-    browsers.cbBox.SetPath(folder);
+    browsers.cbBox.SetPath(folder, files);
 }
 
 void PickBrush(Editor& editor, const BrushBrowsers& browsers, BrushBrowser browser, int index) {

@@ -18,9 +18,64 @@ namespace {
 
 enum class Command { None, Line, Dot, Box, FilledBox, Circle };
 
-// Past 2^24 a single-precision coordinate no longer holds every whole number.
-constexpr float kFarthestCoordinate = 16777216.0f;
 constexpr Colour kWhitest = 0x00FFFFFF;
+// Lines whose ends lie within this distance are drawn exactly; farther ends are first moved
+// along the line to this distance.
+constexpr double kFarthestLineEnd = 0x1p60;
+
+// A fractional coordinate becomes the nearest pixel, halves to even, as on every surface.
+double Pixel(float coordinate) {
+    return std::nearbyint(double(coordinate));
+}
+
+// A coordinate held to the surface and the pixel just beside it on either side: a box or a
+// fill drawn there shows what the unheld one shows.
+double Held(double v, int size) {
+    return std::clamp(v, -1.0, double(size));
+}
+
+// Cuts the segment to the square of kFarthestLineEnd around the origin (Liang-Barsky); false
+// when nothing of it is inside.
+bool CutToFarthest(double& x1, double& y1, double& x2, double& y2) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 + kFarthestLineEnd, kFarthestLineEnd - x1, y1 + kFarthestLineEnd,
+                        kFarthestLineEnd - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) return false;
+    const double sx = x1, sy = y1;
+    x1 = std::nearbyint(sx + t0 * dx);
+    y1 = std::nearbyint(sy + t0 * dy);
+    x2 = std::nearbyint(sx + t1 * dx);
+    y2 = std::nearbyint(sy + t1 * dy);
+    return true;
+}
+
+// The line from (x1, y1) to (x2, y2) with both ends, whole numbers however far.
+void DrawWholeLine(Surface& target, double x1, double y1, double x2, double y2, Colour c) {
+    const bool near =
+        std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)}) <= kFarthestLineEnd;
+    if (!near && !CutToFarthest(x1, y1, x2, y2)) return;
+    target.DrawLine(int64_t(x1), int64_t(y1), int64_t(x2), int64_t(y2), c);
+}
+
+// A pixel whose coordinates may lie anywhere.
+void DrawDot(Surface& target, double x, double y, Colour c) {
+    if (x >= 0 && x < target.Width() && y >= 0 && y < target.Height())
+        target.SetPixel(int(x), int(y), c);
+}
 
 Command CommandOf(const QString& word) {
     if (word == QLatin1String("line")) return Command::Line;
@@ -78,31 +133,38 @@ public:
 
     // Evaluates the arguments and draws; false when one has no value, and nothing is drawn.
     bool DrawOn(Surface& target) const {
-        std::array<float, 4> v{};
+        std::array<double, 4> v{};
         const int n = CoordinateCount(mCommand);
         for (int i = 0; i < n; ++i) {
             const std::optional<float> c = Coordinate(i);
             if (!c) return false;
-            v[size_t(i)] = *c;
+            v[size_t(i)] = Pixel(*c);
         }
         const std::optional<Colour> colour = ColourArgument(n);
         if (!colour) return false;
+        const int w = target.Width(), h = target.Height();
         switch (mCommand) {
             case Command::Line:
-                target.DrawLine(Pixel(v[0]), Pixel(v[1]), Pixel(v[2]), Pixel(v[3]), *colour);
+                DrawWholeLine(target, v[0], v[1], v[2], v[3], *colour);
                 break;
             case Command::Dot:
-                target.SetPixel(Pixel(v[0]), Pixel(v[1]), *colour);
+                DrawDot(target, v[0], v[1], *colour);
                 break;
             case Command::Box:
-                target.DrawBox(Pixel(v[0]), Pixel(v[1]), Pixel(v[2]), Pixel(v[3]), *colour);
+                target.DrawBox(int(Held(v[0], w)), int(Held(v[1], h)), int(Held(v[2], w)),
+                               int(Held(v[3], h)), *colour);
                 break;
             case Command::FilledBox:
-                target.FillBox(Pixel(v[0]), Pixel(v[1]), Pixel(v[2]), Pixel(v[3]), *colour);
+                target.FillBox(int(Held(v[0], w)), int(Held(v[1], h)), int(Held(v[2], w)),
+                               int(Held(v[3], h)), *colour);
                 break;
-            case Command::Circle:
-                target.DrawEllipse(v[0], v[1], v[2], *colour, 1.0);
+            case Command::Circle: {
+                // The circle of the rounded radius inside the square of side 2r + 1 around the
+                // rounded centre: its size does not depend on where the centre falls.
+                const double r = std::fabs(v[2]);
+                target.DrawEllipseInBox(v[0] - r, v[1] - r, v[0] + r, v[1] + r, *colour);
                 break;
+            }
             case Command::None:
                 break;
         }
@@ -114,7 +176,7 @@ public:
         const std::optional<float> x = Coordinate(2);
         const std::optional<float> y = x ? Coordinate(3) : std::nullopt;
         const std::optional<Colour> colour = y ? ColourArgument(4) : std::nullopt;
-        if (colour) target.SetPixel(Pixel(*x), Pixel(*y), *colour);
+        if (colour) DrawDot(target, Pixel(*x), Pixel(*y), *colour);
     }
 
 private:
@@ -126,16 +188,14 @@ private:
         return result.value;
     }
 
-    // Coordinates reach the surfaces as single-precision numbers.
+    // Coordinates are single-precision numbers; one beyond that range has no value.
     std::optional<float> Coordinate(int i) const {
         const std::optional<double> value = Evaluate(Argument(i));
         if (!value) return std::nullopt;
         const float f = float(*value);
-        if (!(std::fabs(f) <= kFarthestCoordinate)) return std::nullopt;
+        if (!std::isfinite(f)) return std::nullopt;
         return f;
     }
-
-    static int Pixel(float coordinate) { return RoundHalfEven(coordinate); }
 
     std::optional<Colour> ColourArgument(int i) const {
         QString text = Argument(i);

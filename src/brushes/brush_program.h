@@ -14,8 +14,8 @@ class Editor;
 //    arguments after it split at ","; lines without a blank and unknown words draw nothing;
 // 3. the command draws on the icon picture, then on the current layer, its arguments evaluated
 //    anew for each (a line adds its end pixel to both after that). A surface for which an
-//    argument has no value, or a coordinate lies beyond the exact range of a single-precision
-//    number (2^24), gets nothing from the command.
+//    argument has no value, or a coordinate lies beyond the single-precision range, gets
+//    nothing from the command.
 // A line longer than kMaxProgramLineLength (filter/expression.h) draws nothing.
 // A custom pen (mBrushType 2) then shows the icon picture on the canvas; a custom box
 // (mBrushType 1) leaves that to the end of its release. Other brush types run nothing.
@@ -25,7 +25,9 @@ class Editor;
 // colour is the colour of `button` (1 left, 2 right); any other is evaluated with "|" read as
 // ">" (so "rgb(r|g|b)" survives the split at ","), rounded and held inside 0..0xFFFFFF.
 // A fractional coordinate becomes the nearest pixel, halves to even: the surfaces' rule for
-// every fraction.
+// every fraction; a circle's centre and radius are rounded so. Every shape draws its part on
+// the picture, however far its coordinates reach: lines exactly while their ends lie within
+// 2^60, farther ones moved along the line to that distance first.
 void RunBrushProgram(Editor& editor, int button);
 
 // Registers tool 16, the custom brush, in the tool table. One entry serves both kinds, told

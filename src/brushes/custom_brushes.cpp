@@ -58,18 +58,39 @@ CustomBrushes::CustomBrushes(Host& host, QSize size)
     Resize(size);
 }
 
-void CustomBrushes::SetPath(const QString& path) {
-    mPath = path;
-    QStringList names = ListFolder(path, QStringLiteral("*"));
+std::vector<BrushFolderFile> ReadBrushFolder(const QString& path) {
+    // Every file counts, a name starting with "." too.
+    QStringList names = ListFolder(path, QStringLiteral("*"), QDir::Files | QDir::Hidden);
     SortByFirstLetter(names);
     const QDir folder(path);
+    std::vector<BrushFolderFile> files;
+    files.reserve(size_t(names.size()));
     for (const QString& name : names) {
         const QString file = folder.filePath(name);
-        const BrushFileBytes read = ReadBrushFile(file);
-        if (read.status == BrushRead::TooLarge && KindOfLargeFile(file) == mBrushType)
-            RefuseLargeBrushFile(mHost, name);
-        if (read.status != BrushRead::Ok || BrushKindOf(read.bytes) != mBrushType) continue;
-        LoadBrushFile(name, read.bytes);
+        BrushFileBytes read = ReadBrushFile(file);
+        if (read.status == BrushRead::TooLarge) {
+            files.push_back({name, true, KindOfLargeFile(file), {}});
+        } else if (read.status == BrushRead::Ok) {
+            const int kind = BrushKindOf(read.bytes);
+            files.push_back({name, false, kind, std::move(read.bytes)});
+        }
+    }
+    return files;
+}
+
+void CustomBrushes::SetPath(const QString& path) {
+    SetPath(path, ReadBrushFolder(path));
+}
+
+void CustomBrushes::SetPath(const QString& path, const std::vector<BrushFolderFile>& files) {
+    mPath = path;
+    for (const BrushFolderFile& file : files) {
+        if (file.kind != mBrushType) continue;
+        if (file.tooLarge) {
+            RefuseLargeBrushFile(mHost, file.name);
+        } else {
+            LoadBrushFile(file.name, file.bytes);
+        }
     }
 }
 
@@ -95,7 +116,7 @@ void CustomBrushes::LoadBrushFile(const QString& fileName, const QByteArray& byt
 }
 
 void CustomBrushes::AddPreviewCell(QStringView preview, const QString& toolTip) {
-    BrushCell cell{Surface(kPreviewCellSize, kPreviewCellSize, kCellColour), mCursor, toolTip};
+    BrushCell cell{preview.toString(), mCursor, toolTip};
     // Rows break where a further cell would no longer fit left of the scroll bar.
     if (mSize.width() - kScrollBarWidth < mCursor.x() + 2 * kPitch) {
         mCursor = QPoint(kFirstColumn, mCursor.y() + kPitch);
@@ -103,9 +124,17 @@ void CustomBrushes::AddPreviewCell(QStringView preview, const QString& toolTip) 
         mCursor.rx() += kPitch;
     }
     if (mCursor.y() + kPitch >= mPicBack.height()) SetPicBackHeight(mCursor.y() + kPitch);
-    DrawPreview(cell.picture, preview);
-    cell.picture.Refresh();
     mCells.push_back(std::move(cell));
+    mPictures.emplace_back();
+}
+
+const Surface& CustomBrushes::CellPicture(int k) const {
+    std::unique_ptr<Surface>& picture = mPictures.at(size_t(k));
+    if (!picture) {
+        picture = std::make_unique<Surface>(kPreviewCellSize, kPreviewCellSize, kCellColour);
+        DrawPreview(*picture, mCells[size_t(k)].preview);
+    }
+    return *picture;
 }
 
 void CustomBrushes::SetPicBackHeight(int height) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include <QByteArray>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -15,10 +17,20 @@ namespace pictavo {
 
 class Host;
 
+// A brush folder's files as the browsers list them: every file, in case-insensitive name order
+// and then SortByFirstLetter, each read once (a file too large to read whole keeps its kind).
+struct BrushFolderFile {
+    QString name;
+    bool tooLarge = false;
+    int kind = -1;  // BrushKindOf; -1 for a file that could not be read
+    QByteArray bytes;
+};
+std::vector<BrushFolderFile> ReadBrushFolder(const QString& path);
+
 // One preview cell of a browser, picPre(k + 1) for brush k: 21 x 21 pixels at `pos` inside
-// picBack.
+// picBack, showing the 25 squares of `preview`.
 struct BrushCell {
-    Surface picture;
+    QString preview;
     QPoint pos;
     QString toolTip;
 };
@@ -47,12 +59,17 @@ public:
     void SetBrushType(int type) { mBrushType = type; }
     const QString& Path() const { return mPath; }
     void SetPath(const QString& path);
+    // SetPath with the folder already read, so that both browsers share one read.
+    void SetPath(const QString& path, const std::vector<BrushFolderFile>& files);
 
     int BrushCount() const { return int(mBrushTexts.size()); }
     // The brush text of brush `index` in display order; empty for an index without a brush.
     QString GetBrushData(int index) const;
     // Cell k shows brush k.
     const std::vector<BrushCell>& Cells() const { return mCells; }
+    // The picture of cell k, drawn when first asked for: a folder of many brushes costs only
+    // the pictures of the cells that are shown.
+    const Surface& CellPicture(int k) const;
 
     // Geometry, in the control's pixels: picBack, moved up by the scroll value, and the
     // vertical scroll bar vs at the right edge.
@@ -72,6 +89,7 @@ private:
     QString mPath;
     std::vector<QString> mBrushTexts;
     std::vector<BrushCell> mCells;
+    mutable std::vector<std::unique_ptr<Surface>> mPictures;  // by cell; stable for the views
     QPoint mCursor{kFirstColumn, 0};
     QSize mSize;
     QRect mPicBack;

@@ -1,5 +1,8 @@
 #include "document/canvas_view.h"
 
+#include <algorithm>
+#include <array>
+
 #include "editor/editor.h"
 
 namespace pictavo {
@@ -53,6 +56,14 @@ void Zoom(Editor& editor, int z) {
         editor.mSelBaseY = sel.top() - z + 1;
     }
     LayoutBack(editor.layout);
+}
+
+void StepZoom(Editor& editor, int steps) {
+    constexpr std::array<int, 4> kZooms{1, 5, 10, 20};
+    const auto at = std::find(kZooms.begin(), kZooms.end(), int(editor.mZoom));
+    const int from = at == kZooms.end() ? 2 : int(at - kZooms.begin());
+    const int to = std::clamp(from + steps, 0, int(kZooms.size()) - 1);
+    if (to != from) Zoom(editor, kZooms[size_t(to)]);
 }
 
 void DrawGrid(Editor& editor) {

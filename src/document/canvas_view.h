@@ -8,6 +8,9 @@ inline constexpr unsigned kGridColour = 0x00BEBEBE;
 
 // The zoom command: z is 1, 5, 10 or 20; icons wider than 32 pixels stop at 10.
 void Zoom(Editor& editor, int z);
+// Ctrl+wheel: `steps` zooms up (positive) or down through 1, 5, 10 and 20, held at the ends;
+// each lands in Zoom as F5-F8 do.
+void StepZoom(Editor& editor, int steps);
 // Draws the grid into the canvas image (never into the icon or its layers).
 void DrawGrid(Editor& editor);
 void ToggleGrid(Editor& editor);

@@ -33,6 +33,11 @@ int Editor::AddIcon(IconDocument doc) {
     return int(icons.size()) - 1;
 }
 
+void Editor::SetModified(int icon, bool modified) {
+    icons[icon].mModified = modified;
+    if (onDocumentChanged) onDocumentChanged(icon);
+}
+
 void Editor::HideSelection() {
     shpSel = QRect(-10000, -10000, 10, 20);
     mSelMoving = false;

@@ -41,6 +41,7 @@ struct IconDocument {
     Watched<QPoint> iconPos;   // in the strip
     Watched<QPoint> labelPos;
     Watched<bool> visible{true};
+    // Set through Editor::SetModified, so that the watchers of the document follow it.
     bool mModified = false;
     Picture mOriginal;
     std::array<Picture, kSlots> mLayerStore;
@@ -148,7 +149,12 @@ public:
     Surface& CurrentLayer() { return picLyr[mLayer]; }
     bool SelectionVisible() const { return shpSel->left() > -10000; }
     void HideSelection();
-    void MarkModified() { CurrentIcon().mModified = true; }
+    // The one way a document's modified state is set. It is called for every change of a
+    // modified document's pixels too (MarkModified), so that onDocumentChanged hears of each.
+    void SetModified(int icon, bool modified);
+    void MarkModified() { SetModified(mCurrIcon, true); }
+    // Told after each SetModified with the document's index (the recovery copies).
+    std::function<void(int icon)> onDocumentChanged;
 
     // Runs the menu command of an item ("mnuFileSave", "mnuViewZoomSize(5)"); false when no
     // handler is registered.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QImage>
@@ -14,6 +15,15 @@ namespace pictavo {
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Question, Information, Warning, Critical };
 enum class Answer { Ok, Cancel, Yes, No };
+
+// What a save dialog does with the name the user typed.
+enum class NameSuffix {
+    AsTyped,
+    // A name that does not end in one of the filter's extensions (any case) gets the chosen
+    // type's first one ("my.house" under "*.ico" becomes "my.house.ico"), before the dialog
+    // asks whether to replace an existing file, so the question is asked for the final name.
+    OfChosenType,
+};
 
 struct FileChoice {
     QString path;
@@ -35,14 +45,15 @@ public:
                                                      int filterIndex = 1,
                                                      const QString& startPath = {}) = 0;
     virtual std::optional<FileChoice> SaveFileDialog(const QString& title, const QString& filter,
-                                                     const QString& presetName,
-                                                     int filterIndex = 1) = 0;
+                                                     const QString& presetName, int filterIndex = 1,
+                                                     NameSuffix suffix = NameSuffix::AsTyped) = 0;
     virtual std::optional<Colour> ChooseColour(Colour initial) = 0;
     // nullopt when cancelled.
     virtual std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText = {}) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
     virtual QString ClipboardText() = 0;
+    // A null image empties the clipboard.
     virtual void SetClipboardImage(const QImage& image) = 0;
     virtual QImage ClipboardImage() = 0;
     // Lets pending events run with user input held back until the handler returns, so long
@@ -55,6 +66,11 @@ public:
     virtual void AdvanceProgress(int value) = 0;
     virtual void HideProgress() = 0;
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+    // Milliseconds of a steady clock that no change of the system time moves.
+    virtual qint64 Now() = 0;
+    // Runs `callback` once, from the event loop, after `ms` milliseconds; a later call does
+    // not cancel an earlier one.
+    virtual void CallLater(int ms, std::function<void()> callback) = 0;
     // The open windows with their controls, in the toolkit's order, for language packs. A host
     // without windows lists none.
     virtual NamedWindows OpenWindows() { return {}; }

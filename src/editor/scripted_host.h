@@ -21,6 +21,7 @@ public:
         MessageIcon icon = MessageIcon::None;
         QString filter;
         int filterIndex = 1;
+        NameSuffix suffix = NameSuffix::AsTyped;  // of a save
     };
 
     std::deque<Answer> answers;
@@ -36,6 +37,8 @@ public:
     bool progressVisible = false;
     std::vector<std::pair<QString, QStringList>> started;
     int processEventsCalls = 0;
+    // The clock of Now, moved only by AdvanceTime.
+    qint64 now = 0;
     // Runs inside each ProcessEvents, which counts as Busy meanwhile.
     std::function<void()> duringProcessEvents;
 
@@ -43,8 +46,11 @@ public:
                       MessageIcon icon) override;
     std::optional<FileChoice> OpenFileDialog(const QString& title, const QString& filter,
                                              int filterIndex, const QString& startPath) override;
+    // The queued answer is the name as typed; the suffix rule is applied to it as the real
+    // dialog would.
     std::optional<FileChoice> SaveFileDialog(const QString& title, const QString& filter,
-                                             const QString& presetName, int filterIndex) override;
+                                             const QString& presetName, int filterIndex,
+                                             NameSuffix suffix) override;
     std::optional<Colour> ChooseColour(Colour initial) override;
     std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
@@ -58,11 +64,18 @@ public:
     void AdvanceProgress(int value) override { progressValues.push_back(value); }
     void HideProgress() override { progressVisible = false; }
     bool StartProgram(const QString& program, const QStringList& arguments) override;
+    qint64 Now() override { return now; }
+    void CallLater(int ms, std::function<void()> callback) override;
+    // Moves the clock on by `ms`, running the callbacks that fall due on the way in time order.
+    void AdvanceTime(qint64 ms);
+    // The callbacks waiting.
+    int PendingCalls() const { return int(mLater.size()); }
 
     // The prompts of one kind, in order.
     std::vector<Prompt> PromptsOf(const QString& kind) const;
 
 private:
+    std::vector<std::pair<qint64, std::function<void()>>> mLater;
     int mProcessing = 0;
 };
 

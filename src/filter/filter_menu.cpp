@@ -25,7 +25,8 @@ int FindFilterMenuItem(const Editor& editor, const QString& name) {
 }
 
 void FillFilterMenu(Editor& editor, const QString& folder) {
-    for (const QString& file : ListFolder(folder, QStringLiteral("*.ccf")))
+    for (const QString& file :
+         ListFolder(folder, QStringLiteral("*.ccf"), QDir::Files | QDir::Hidden))
         AddFilterMenuItem(editor, file.left(file.size() - 4));
 }
 

@@ -1,12 +1,14 @@
 #include "iconfile/document_commands.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "iconfile/document_save.h"
+#include "iconfile/file_kind.h"
 #include "iconfile/icon_reader.h"
 #include "iconfile/layered_file.h"
 #include "iconfile/multi_icons.h"
@@ -17,78 +19,147 @@
 namespace pictavo {
 
 namespace {
-const QString kOpenFilter = QStringLiteral(
-    "Icon Files (*.ico, *.cur)|*.ico;*.cur|Bitmap Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg|"
-    "GIF Files (*.gif)|*.gif|Pictavo (*.cci)|*.cci");
+// The first five types keep their places: the chosen index is part of how files are read.
+// The last type's name is the editor's own, shown in the language shown.
+QString OpenFilter() {
+    return QStringLiteral(
+               "Icon Files (*.ico, *.cur)|*.ico;*.cur|Bitmap Files (*.bmp)|*.bmp|JPEG Files "
+               "(*.jpg)|*.jpg|GIF Files (*.gif)|*.gif|Pictavo (*.cci)|*.cci|PNG Files "
+               "(*.png)|*.png|") +
+           QCoreApplication::translate("MainWindow", "所有图片") +
+           QStringLiteral(
+               " (*.ico *.cur *.bmp *.png *.jpg *.jpeg *.gif *.cci)|"
+               "*.ico;*.cur;*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.cci");
+}
 
 // The texts of Open and of a recent file differ; both are kept as they are.
-struct IconMessages {
-    const char* notAnIcon;
-    const char* notAnIconTitle;
+// Source texts: translated where they are shown.
+struct OpenMessages {
+    const char* notAnIcon;    // a file no reader takes, when an icon was expected
+    const char* notAPicture;  // the same, when a picture was expected
+    const char* title;
     const char* several;
 };
-// Source texts: translated where they are shown.
-const IconMessages kOpenMessages{
+const OpenMessages kOpenMessages{
     QT_TRANSLATE_NOOP("MainWindow", "图标文件无法被加载。"),
+    QT_TRANSLATE_NOOP("MainWindow", "图像文件无法被加载。"),
     QT_TRANSLATE_NOOP("MainWindow", "错误"),
     QT_TRANSLATE_NOOP("MainWindow", "此文件包含多个图标。\r\n您要看全部文件？")};
-const IconMessages kRecentMessages{
+const OpenMessages kRecentMessages{
+    QT_TRANSLATE_NOOP("MainWindow", "图标无法被加载。"),
     QT_TRANSLATE_NOOP("MainWindow", "图标无法被加载。"), QT_TRANSLATE_NOOP("MainWindow", "Error"),
     QT_TRANSLATE_NOOP("MainWindow", "此文件包含多个图标.\r\n您要全部查看吗?")};
 
-void LoadFirstImage(Editor& editor, const IconFileInfo& info, const QString& path) {
-    AddRecentFile(editor, path);
-    IconDocument& doc = CreateDocumentWith(editor, info.Entries[0].Width, info.Pictures[0]);
-    NameLoadedDocument(doc, path, ShortName(FileTitle(path).toLower()), info.Pictures[0]);
+QString Shown(const char* source) {
+    return QCoreApplication::translate("MainWindow", source);
 }
 
-// Open and recent file, from the reading on. A file that is no icon, or whose first image
-// cannot be decoded, is refused with the message and adds no document.
-void OpenIconFile(Editor& editor, const QString& path, const IconMessages& texts) {
-    Result<IconFileInfo> info = ReadIconFile(path);
-    auto refuse = [&] {
-        editor.host.MessageBox(QCoreApplication::translate("MainWindow", texts.notAnIcon),
-                               QCoreApplication::translate("MainWindow", texts.notAnIconTitle),
-                               Buttons::Ok, MessageIcon::Critical);
-    };
-    if (!info || !info->Valid || info->Count == 0) return refuse();
-    if (info->Count != 1) {
-        const Answer answer =
-            editor.host.MessageBox(QCoreApplication::translate("MainWindow", texts.several),
-                                   QCoreApplication::translate("MainWindow", "多个图标"),
-                                   Buttons::YesNo, MessageIcon::Question);
-        if (answer == Answer::Yes) return ShowMultiIcons(editor, std::move(*info), path);
+// The kind the Open dialog's type asks for; Unknown for "all pictures".
+FileKind KindOfOpenType(int filterIndex) {
+    switch (filterIndex) {
+        case 1:
+            return FileKind::Icon;
+        case 2:
+        case 3:
+        case 4:
+        case 6:
+            return FileKind::Picture;
+        case 5:
+            return FileKind::Layered;
+        default:
+            return FileKind::Unknown;
     }
-    if (info->Pictures[0].IsEmpty()) return refuse();
-    LoadFirstImage(editor, *info, path);
 }
 
-// Bitmap, JPEG or GIF: a 32x32 document named "无标题" showing the picture at the top left.
-void OpenPictureFile(Editor& editor, const QString& path) {
+// Bitmaps and the other pictures share one reader.
+FileKind Reader(FileKind kind) {
+    return kind == FileKind::Bitmap ? FileKind::Picture : kind;
+}
+
+// An opened file's document carries the file's path and name and joins the recent list.
+void NameOpenedDocument(Editor& editor, const QString& path, const Picture& original) {
+    AddRecentFile(editor, path);
+    NameLoadedDocument(editor.CurrentIcon(), path, ShortName(FileTitle(path).toLower()), original);
+}
+
+enum class Read { Opened, Refused };
+
+// An icon file, with the question for several images. A file that is no icon, or whose first
+// image cannot be decoded, is refused before any document is added.
+Read ReadIcon(Editor& editor, const QString& path, const OpenMessages& texts) {
+    Result<IconFileInfo> info = ReadIconFile(path);
+    if (!info || !info->Valid || info->Count == 0) return Read::Refused;
+    if (info->Count != 1) {
+        const Answer answer = editor.host.MessageBox(Shown(texts.several), Shown("多个图标"),
+                                                     Buttons::YesNo, MessageIcon::Question);
+        if (answer == Answer::Yes) {
+            ShowMultiIcons(editor, std::move(*info), path);
+            return Read::Opened;
+        }
+    }
+    if (info->Pictures[0].IsEmpty()) return Read::Refused;
+    CreateDocumentWith(editor, info->Entries[0].Width, info->Pictures[0]);
+    NameOpenedDocument(editor, path, info->Pictures[0]);
+    return Read::Opened;
+}
+
+// Bitmap, JPEG, GIF or PNG: a 32x32 document showing the picture at the top left.
+Read ReadPicture(Editor& editor, const QString& path) {
     // Only the top left of the picture shows, so only that part need be decoded.
     const Result<Picture> picture = ReadPictureFile(path, QRect(0, 0, 32, 32));
-    if (!picture) {
-        editor.host.MessageBox(QCoreApplication::translate("MainWindow", "图像文件无法被加载。"),
-                               QCoreApplication::translate("MainWindow", "错误"), Buttons::Ok,
-                               MessageIcon::Critical);
-        return;
-    }
-    IconDocument& doc = CreateDocumentWith(editor, 32, *picture);
+    if (!picture) return Read::Refused;
+    CreateDocumentWith(editor, 32, *picture);
     // "Original" brings the opened picture back rather than emptying the document.
-    doc.mOriginal = *picture;
+    NameOpenedDocument(editor, path, *picture);
+    return Read::Opened;
 }
 
-// The drop takes the icon the file starts with, or whatever the picture readers make of it.
-Picture DroppedPicture(const QString& path) {
-    const Result<IconFileInfo> info = ReadIconFile(path);
-    if (info && info->Valid && info->Count > 0 && !info->Pictures[0].IsEmpty())
-        return info->Pictures[0];
-    // Nothing readable is dropped as the empty picture, as the picture readers gave it.
-    return ReadPictureFile(path).ValueOr(Picture());
+Read ReadAs(Editor& editor, FileKind kind, const QString& path, const OpenMessages& texts) {
+    switch (Reader(kind)) {
+        case FileKind::Icon:
+            return ReadIcon(editor, path, texts);
+        case FileKind::Picture:
+            return ReadPicture(editor, path);
+        case FileKind::Layered:
+            if (!OpenLayered(editor, path)) return Read::Refused;
+            NameOpenedDocument(editor, path, Picture());
+            return Read::Opened;
+        default:
+            return Read::Refused;
+    }
+}
+
+FileKind KindOfContent(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return FileKind::Unknown;
+    return KindByContent(file.read(kKindHeadBytes));
+}
+
+// Every way of opening a file ends here: the `expected` kind's reader first, then the reader
+// that the file's first bytes name. Only a file that no reader takes gets the message.
+void OpenPath(Editor& editor, const QString& path, FileKind expected, const OpenMessages& texts) {
+    if (expected != FileKind::Unknown && ReadAs(editor, expected, path, texts) == Read::Opened)
+        return;
+    const FileKind content = KindOfContent(path);
+    if (content != FileKind::Unknown && Reader(content) != Reader(expected) &&
+        ReadAs(editor, content, path, texts) == Read::Opened)
+        return;
+    const bool picture = Reader(expected) == FileKind::Picture;
+    editor.host.MessageBox(Shown(picture ? texts.notAPicture : texts.notAnIcon), Shown(texts.title),
+                           Buttons::Ok, MessageIcon::Critical);
 }
 
 bool IsOpen(Editor& editor) {
     return !editor.CurrentIcon().picIcon.Tag.isEmpty();
+}
+
+// The recent list and the command line name files that may have gone since.
+bool Exists(Editor& editor, const QString& path) {
+    if (FileExists(path)) return true;
+    editor.host.MessageBox(QCoreApplication::translate("MainWindow", "%1\r\n不存在").arg(path),
+                           QCoreApplication::translate("MainWindow", "文件错误"), Buttons::Ok,
+                           MessageIcon::Information);
+    return false;
 }
 }  // namespace
 
@@ -99,70 +170,28 @@ void NewIcon(Editor& editor, int size) {
 
 void OpenFile(Editor& editor) {
     const auto choice = editor.host.OpenFileDialog(
-        QCoreApplication::translate("MainWindow", "打开"), kOpenFilter, 1);
+        QCoreApplication::translate("MainWindow", "打开"), OpenFilter(), 1);
     if (!choice) return;
-    switch (choice->filterIndex) {
-        case 1:
-            return OpenIconFile(editor, choice->path, kOpenMessages);
-        case 2:
-        case 3:
-        case 4:
-            return OpenPictureFile(editor, choice->path);
-        case 5:
-            // A layered file that cannot be read ends the command without a message.
-            static_cast<void>(OpenLayered(editor, choice->path));
-            return;
-        default:
-            return;
-    }
+    OpenPath(editor, choice->path, KindOfOpenType(choice->filterIndex), kOpenMessages);
 }
 
 void OpenRecentFile(Editor& editor, int k) {
     const QStringList paths = RecentFiles(editor);
     if (k < 0 || k >= paths.size()) return;
     const QString path = paths[k];
-    if (!FileExists(path)) {
-        editor.host.MessageBox(QCoreApplication::translate("MainWindow", "%1\r\n不存在").arg(path),
-                               QCoreApplication::translate("MainWindow", "文件错误"), Buttons::Ok,
-                               MessageIcon::Information);
-        return;
-    }
-    OpenIconFile(editor, path, kRecentMessages);
+    if (!Exists(editor, path)) return;
+    OpenPath(editor, path, KindByExtension(path), kRecentMessages);
 }
 
 void DropFile(Editor& editor, const QString& path) {
-    if (!path.endsWith(QLatin1String(".ico"), Qt::CaseSensitive)) return;
-    const Result<int> width = PeekIconWidth(path);
-    if (!width) return;
-    AddRecentFile(editor, path);
-    const Picture picture = DroppedPicture(path);
-    const int size = *width == -1 ? 32 : *width;
-    // A file that could not be read leaves a blank document, which must not take the file's
-    // path: Save would write the blank picture over it.
-    if (picture.IsEmpty()) {
-        CreateIconSlot(editor, size);
-        return;
-    }
-    IconDocument& doc = CreateDocumentWith(editor, size, picture);
-    NameLoadedDocument(doc, path, FileTitle(path), picture);
+    OpenPath(editor, path, KindByExtension(path), kOpenMessages);
 }
 
 void OpenNamedFile(Editor& editor, const QString& named) {
     // The path becomes the document's name and a recent file, which must hold from anywhere.
     const QString path = QFileInfo(named).absoluteFilePath();
-    if (!FileExists(path)) {
-        editor.host.MessageBox(QCoreApplication::translate("MainWindow", "%1\r\n不存在").arg(path),
-                               QCoreApplication::translate("MainWindow", "文件错误"), Buttons::Ok,
-                               MessageIcon::Information);
-        return;
-    }
-    const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == QLatin1String("ico") || extension == QLatin1String("cur"))
-        OpenIconFile(editor, path, kOpenMessages);
-    else if (extension == QLatin1String("cci"))
-        static_cast<void>(OpenLayered(editor, path));  // as Open: a broken part ends it quietly
-    else
-        OpenPictureFile(editor, path);
+    if (!Exists(editor, path)) return;
+    OpenPath(editor, path, KindByExtension(path), kOpenMessages);
 }
 
 void CloseIcon(Editor& editor) {
@@ -181,6 +210,8 @@ void CloseIcon(Editor& editor) {
     editor.canvasVisible = false;
     doc.picIcon.Tag.clear();
     doc.visible = false;
+    // A closed document has nothing left to keep.
+    editor.SetModified(editor.mCurrIcon, false);
     doc.txtIcon = QString();
     RestackStrip(editor);
     doc.mOriginal = Picture();

@@ -14,19 +14,18 @@ class Editor;
 
 // New 16x16, 32x32, 48x48.
 void NewIcon(Editor& editor, int size);
-// Open: the filter index chosen in the dialog decides how the file is read (1 icon,
-// 2-4 bitmap, JPEG or GIF, 5 layered file), whatever its extension.
+// Open. Every way of opening a file takes the same path: the reader of the expected kind
+// first (the dialog's type; for the others the name's extension), then, when it refuses the
+// file, the reader its content names (icon header, "CCI", BMP, PNG, JPEG, GIF). A reader that
+// refuses adds no document; only a file that no reader takes gets a message. An opened file's
+// document carries its name and path, and the path joins the recent list.
 void OpenFile(Editor& editor);
-// The recent-file item k.
+// The recent-file item k; a file that has gone since gets a message.
 void OpenRecentFile(Editor& editor, int k);
-// A file dropped onto the canvas: only names ending in ".ico" (case-sensitive) are taken. The
-// path goes to the recent list and a document is added; one whose picture cannot be read stays
-// blank and "无标题", so that Save asks for a name instead of overwriting the file.
+// A file dropped onto the canvas.
 void DropFile(Editor& editor, const QString& path);
-// A file named on the command line (or by a file manager's "Open with"), read by its
-// extension in any case: ".ico" and ".cur" as an icon file with Open's multi-image question,
-// ".cci" as the layered file, anything else as a picture. A missing or unreadable file gets
-// the message Open or a recent file gives, and adds no document.
+// A file named on the command line (or by a file manager's "Open with"), kept under its
+// absolute path; a missing file gets the message a recent file gives.
 void OpenNamedFile(Editor& editor, const QString& path);
 
 // Close of the current document; asks first when it is modified.

@@ -5,6 +5,7 @@
 #include "document/icon_documents.h"
 #include "document/icon_size.h"
 #include "editor/editor.h"
+#include "iconfile/file_kind.h"
 #include "iconfile/icon_writer.h"
 #include "iconfile/layered_file.h"
 #include "iconfile/recent_files.h"
@@ -18,10 +19,6 @@ const QString kSaveAsFilter = QStringLiteral(
     "True Color Icon (*.ico, *.cur)|*.ico;*.cur|Bitmap (*.bmp)|*.bmp|"
     "Pictavo (*.cci)|*.cci");
 
-bool HasIconPath(const IconDocument& doc) {
-    return doc.picIcon.Tag.contains(QLatin1String("ico"), Qt::CaseSensitive);
-}
-
 SaveResult Written(Editor& editor, const Result<void>& written, const QString& path) {
     if (written) return SaveResult::Saved;
     editor.host.MessageBox(QCoreApplication::translate("MainWindow", "%1\r\n无法保存。").arg(path),
@@ -34,8 +31,8 @@ SaveResult WriteFile(Editor& editor, const QByteArray& bytes, const QString& pat
     return Written(editor, WriteWholeFile(path, bytes), path);
 }
 
-// Writes the document's composed picture as a one-image icon file at its path tag.
-SaveResult WriteIconFile(Editor& editor, IconDocument& doc) {
+// Writes the document's composed picture as a one-image icon file at `path`.
+SaveResult WriteIconFile(Editor& editor, const IconDocument& doc, const QString& path) {
     const Surface& strip = doc.picIcon;
     if (!IsIconSize(strip.Width()) && !IsIconSize(strip.Height())) {
         editor.host.MessageBox(
@@ -46,19 +43,54 @@ SaveResult WriteIconFile(Editor& editor, IconDocument& doc) {
         return SaveResult::Failed;
     }
     try {
-        const SaveResult result = WriteFile(editor, EncodeIcon(strip), strip.Tag);
-        if (result == SaveResult::Saved) doc.mModified = false;
-        return result;
+        return WriteFile(editor, EncodeIcon(strip), path);
     } catch (const UnsupportedIconSize&) {
         return SaveResult::Failed;
+    }
+}
+
+// Writes document `icon` as a file of `kind` at `path`; Unknown writes nothing.
+SaveResult WriteKind(Editor& editor, int icon, FileKind kind, const QString& path) {
+    const IconDocument& doc = editor.icons[icon];
+    switch (kind) {
+        case FileKind::Icon:
+            return WriteIconFile(editor, doc, path);
+        case FileKind::Layered:
+            return Written(editor, SaveLayered(editor, icon, path), path);
+        case FileKind::Bitmap:
+            return WriteFile(editor, EncodeBmp(doc.picIcon.Snapshot()), path);
+        default:
+            return SaveResult::Failed;
+    }
+}
+
+// The kind Save As writes: the final name's, so that a later Save writes the same kind; the
+// chosen type's when the name ends in none that is written.
+FileKind SaveAsKind(const QString& path, int filterIndex) {
+    const FileKind byName = KindByExtension(path);
+    if (byName == FileKind::Icon || byName == FileKind::Layered || byName == FileKind::Bitmap)
+        return byName;
+    switch (filterIndex) {
+        case 2:
+            return FileKind::Bitmap;
+        case 3:
+            return FileKind::Layered;
+        default:
+            return FileKind::Icon;
     }
 }
 }  // namespace
 
 SaveResult SaveIcon(Editor& editor, int icon) {
-    IconDocument& doc = editor.icons[icon];
-    if (!HasIconPath(doc)) return SaveIconAs(editor, icon);
-    return WriteIconFile(editor, doc);
+    const QString path = editor.icons[icon].picIcon.Tag;
+    const FileKind kind = KindByExtension(path);
+    // A picture the editor reads but does not write, or no file at all, is saved under a new
+    // name; writing icon bytes into it would destroy it.
+    if (kind != FileKind::Icon && kind != FileKind::Layered && kind != FileKind::Bitmap)
+        return SaveIconAs(editor, icon);
+    const SaveResult result = WriteKind(editor, icon, kind, path);
+    if (result == SaveResult::Saved) editor.SetModified(icon, false);
+    return result;
 }
 
 SaveResult SaveIconAs(Editor& editor, int icon) {
@@ -72,31 +104,26 @@ SaveResult SaveIconAs(Editor& editor, int icon) {
             MessageIcon::Information);
         return SaveResult::Failed;
     }
-    const auto choice = editor.host.SaveFileDialog(
-        QCoreApplication::translate("MainWindow", "另存为"), kSaveAsFilter, doc.picIcon.Tag, 1);
+    const auto choice =
+        editor.host.SaveFileDialog(QCoreApplication::translate("MainWindow", "另存为"),
+                                   kSaveAsFilter, doc.picIcon.Tag, 1, NameSuffix::OfChosenType);
     if (!choice) return SaveResult::Cancelled;
     const QString path = choice->path;
     AddRecentFile(editor, path);
-    switch (choice->filterIndex) {
-        case 2:
-            return WriteFile(editor, EncodeBmp(doc.picIcon.Snapshot()), path);
-        case 3:
-            return Written(editor, SaveLayered(editor, icon, path), path);
-        default:
-            break;
-    }
-    const SaveResult result = WriteFile(editor, EncodeIcon(doc.picIcon), path);
-    if (result != SaveResult::Saved) return result;
+    const FileKind kind = SaveAsKind(path, choice->filterIndex);
+    const SaveResult result = WriteKind(editor, icon, kind, path);
+    // A bitmap or layered copy leaves the document as it was: it stays what it was saved as.
+    if (result != SaveResult::Saved || kind != FileKind::Icon) return result;
     doc.picIcon.Tag = path;
     doc.txtIcon = IconCaption(FileTitle(path), w, doc.picIcon.Height());
-    doc.mModified = false;
+    editor.SetModified(icon, false);
     return result;
 }
 
 SaveResult SaveAllAs(Editor& editor) {
-    const auto choice =
-        editor.host.SaveFileDialog(QCoreApplication::translate("MainWindow", "全部保存为"),
-                                   QStringLiteral("Icons (*.ico)|*.ico"), {}, 1);
+    const auto choice = editor.host.SaveFileDialog(
+        QCoreApplication::translate("MainWindow", "全部保存为"),
+        QStringLiteral("Icons (*.ico)|*.ico"), {}, 1, NameSuffix::OfChosenType);
     if (!choice) return SaveResult::Cancelled;
     std::vector<IconImage> images;
     for (const IconDocument& doc : editor.icons) {

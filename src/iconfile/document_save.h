@@ -11,16 +11,19 @@ class Editor;
 // How a save ended. A refusal or a failed write has shown its message already.
 enum class [[nodiscard]] SaveResult{Saved, Cancelled, Failed};
 
-// Save: writes the document's icon file at its path tag when the tag names one ("ico" in it),
-// else runs Save As.
+// Save: writes the file its path tag names, as the kind its extension says in any case
+// (".ico" and ".cur" an icon file, ".cci" the layered file, ".bmp" a bitmap); any other path,
+// or none, runs Save As instead.
 SaveResult SaveIcon(Editor& editor, int icon);
-// Save As: the file type chosen in the dialog decides the format (icon, bitmap, layered file).
+// Save As: the dialog adds the chosen type's extension to a name that ends in none the editor
+// writes; the final name's extension then decides the format (icon, bitmap, layered file).
+// Only an icon file gives the document its name and path.
 SaveResult SaveIconAs(Editor& editor, int icon);
 // Every open document in strip order as one icon file.
 SaveResult SaveAllAs(Editor& editor);
 
-// The "Yes" of a close prompt for document `icon`: writes its icon file, or runs Save As for
-// it. False when nothing was saved (cancelled, refused or failed), which abandons the close.
+// The "Yes" of a close prompt for document `icon`: Save. False when nothing was saved (cancelled,
+// refused or failed), which abandons the close.
 bool SaveDocumentForClose(Editor& editor, int icon);
 
 }  // namespace pictavo

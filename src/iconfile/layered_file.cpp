@@ -1,6 +1,7 @@
 #include "iconfile/layered_file.h"
 
 #include <new>
+#include <vector>
 
 #include "document/icon_documents.h"
 #include "editor/editor.h"
@@ -72,21 +73,22 @@ Result<void> SaveLayered(Editor& editor, int icon, const QString& path) {
 Result<void> OpenLayered(Editor& editor, const QString& path) {
     const Result<QByteArray> file = ReadWholeFile(path);
     if (!file) return file.Error();
-    QList<QByteArray> parts;
+    std::vector<Picture> pictures;
     try {
-        parts = SplitLayered(*file);
+        const QList<QByteArray> parts = SplitLayered(*file);
+        if (parts.size() > Editor::kSlots)
+            return Failure{FailureKind::Malformed, QStringLiteral("more than ten layers")};
+        for (const QByteArray& part : parts) {
+            // The layers are 32x32: only the top left of a larger picture is kept.
+            const Result<Picture> picture = DecodePicture(part, QRect(0, 0, 32, 32));
+            if (!picture) return picture.Error();
+            pictures.push_back(*picture);
+        }
     } catch (const std::bad_alloc&) {
         return Failure{FailureKind::TooLarge, QStringLiteral("not enough memory for the layers")};
     }
     CreateIconSlot(editor, 32);
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i >= Editor::kSlots)
-            return Failure{FailureKind::Malformed, QStringLiteral("more than ten layers")};
-        // The layers are 32x32: only the top left of a larger picture is kept.
-        const Result<Picture> picture = DecodePicture(parts[i], QRect(0, 0, 32, 32));
-        if (!picture) return picture.Error();
-        editor.picLyr[i].SetPicture(*picture);
-    }
+    for (int i = 0; i < int(pictures.size()); ++i) editor.picLyr[i].SetPicture(pictures[i]);
     RefreshIcon(editor);
     return {};
 }

@@ -34,12 +34,11 @@ QList<QByteArray> SplitLayered(const QByteArray& file);
 Result<void> SaveLayered(Editor& editor, int icon, const QString& path);
 
 // Open layered, into a new 32x32 document named "无标题":
-//   1. reads the file (nothing happens when it cannot be read);
+//   1. reads the file and decodes every part; a part that is no readable picture, or an
+//      eleventh part, refuses the file (the failure names it) and nothing is added;
 //   2. creates the document;
 //   3. puts part i into working layer i at the top left (parts 5-9 go to the undo copies);
 //   4. refreshes the icon and the canvas.
-// A part that is no readable picture, or an eleventh part, ends the command before step 4;
-// the parts loaded before stay. The failure then names it.
 Result<void> OpenLayered(Editor& editor, const QString& path);
 
 }  // namespace pictavo

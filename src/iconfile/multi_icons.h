@@ -41,6 +41,9 @@ struct ChooserLayout {
     int scrollMax = 0;
 };
 
+// Row i's picture stands under row i - 1's picture, check box and label; where the first row's
+// fixed label reaches further down, under that label. Pictures larger than 48 pixels a side
+// are shown shrunk to 48.
 ChooserLayout LayOutChooser(const IconFileInfo& info);
 
 // picMain's top for a scroll value.

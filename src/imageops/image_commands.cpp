@@ -55,7 +55,7 @@ void ShowOriginal(Editor& editor) {
     for (int l = 0; l < Editor::kLayers; ++l) editor.picLyr[l].EmptyPicture();
     editor.picLyr[0].SetPicture(editor.CurrentIcon().mOriginal);
     RefreshIcon(editor);
-    editor.CurrentIcon().mModified = false;
+    editor.SetModified(editor.mCurrIcon, false);
 }
 
 void ShowTestIcon(Editor& editor) {

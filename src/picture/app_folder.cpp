@@ -38,9 +38,10 @@ QString InstalledSamplesFolder(const QString& exeFolder) {
     return QDir::cleanPath(exeFolder + QStringLiteral("/../share/pictavo"));
 }
 
-QStringList InstalledSampleFolders(const QString& exeFolder) {
-    return {InstalledSamplesFolder(exeFolder),
-            QDir::cleanPath(exeFolder + QStringLiteral("/../lib/pictavo"))};
+std::vector<SampleFolder> InstalledSampleFolders(const QString& exeFolder) {
+    return {{InstalledSamplesFolder(exeFolder), QString()},
+            {QDir::cleanPath(exeFolder + QStringLiteral("/../lib/pictavo/Plugins")),
+             QStringLiteral("Plugins")}};
 }
 
 QString AppFolder() {
@@ -81,7 +82,8 @@ void PrepareAppFolder() {
         QFileInfo::exists(AppPath(QStringLiteral("prefs.ini"))))
         return;
     const QString app = AppFolder();
-    for (const QString& folder : InstalledSampleFolders(exe)) CopyMissingSamples(folder, app);
+    for (const SampleFolder& folder : InstalledSampleFolders(exe))
+        CopyMissingSamples(folder.from, QDir(app).filePath(folder.into));
 }
 
 QStringList ListFolder(const QString& folder, const QString& pattern, QDir::Filters filters) {

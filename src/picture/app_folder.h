@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace pictavo {
 
 // The folder where prefs.ini, lan.lpk, Brushes/, Filters/, Plugins/ and the exchange files
@@ -32,10 +34,17 @@ QString ChooseAppFolder(const QString& pictavoHome, const QString& exeFolder,
 // sync: packaging/CMakeLists.txt installs them there.
 QString InstalledSamplesFolder(const QString& exeFolder);
 
-// The folders whose trees fill a user's app folder at the first start: the samples, then
-// <prefix>/lib/pictavo, which holds Plugins/ (compiled programs, so not under share).
+// An installed folder whose tree fills a folder of a user's app folder at the first start.
+struct SampleFolder {
+    QString from;
+    QString into;  // relative to the app folder; empty for the app folder itself
+    bool operator==(const SampleFolder&) const = default;
+};
+
+// The samples, then <prefix>/lib/pictavo/Plugins (compiled programs, so not under share; the
+// rest of lib/pictavo is the program's own and stays there).
 // sync: packaging/CMakeLists.txt installs the example plug-ins there.
-QStringList InstalledSampleFolders(const QString& exeFolder);
+std::vector<SampleFolder> InstalledSampleFolders(const QString& exeFolder);
 
 // Copies every file under `samples` into the same place under `appFolder` where no file of
 // that name is yet, creating sub-folders as needed; the user's files are never overwritten.

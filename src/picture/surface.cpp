@@ -134,6 +134,12 @@ void Surface::Changed(const QRect& area) {
     if (mObserver) mObserver->SurfaceChanged(*this, changed);
 }
 
+void Surface::ChangedBetween(double xa, double ya, double xb, double yb) {
+    auto held = [](double v, int size) { return int(std::clamp(v, -1.0, double(size))); };
+    Changed(QRect(QPoint(held(std::min(xa, xb), mWidth), held(std::min(ya, yb), mHeight)),
+                  QPoint(held(std::max(xa, xb), mWidth), held(std::max(ya, yb), mHeight))));
+}
+
 void Surface::SetSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
@@ -202,12 +208,12 @@ void Surface::HLine(int x0, int x1, int y, Colour c) {
     for (int x = x0; x <= x1; ++x) Plot(x, y, c);
 }
 
-void Surface::DrawLine(int x1, int y1, int x2, int y2, Colour c) {
+void Surface::DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Colour c) {
     // Bresenham, end point left out. Step i along the major axis moves the minor axis by
     // floor((2 * minor * i + major) / (2 * major)), the offset the classic error loop reaches;
     // computed directly, it lets the loop visit only the steps that land on the surface.
-    const int64_t adx = std::llabs(int64_t(x2) - x1);
-    const int64_t ady = std::llabs(int64_t(y2) - y1);
+    const int64_t adx = std::llabs(x2 - x1);
+    const int64_t ady = std::llabs(y2 - y1);
     const bool xMajor = adx >= ady;
     const int64_t major = xMajor ? adx : ady;
     const int64_t minor = xMajor ? ady : adx;
@@ -240,8 +246,7 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2, Colour c) {
             }
         }
     }
-    Changed(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                  QPoint(std::max(x1, x2), std::max(y1, y2))));
+    ChangedBetween(double(x1), double(y1), double(x2), double(y2));
 }
 
 void Surface::DrawBox(int x1, int y1, int x2, int y2, Colour c) {
@@ -278,19 +283,21 @@ void Surface::DrawEllipse(double cx, double cy, double r, Colour c, double aspec
                      int(std::nearbyint(cx + rx)), int(std::nearbyint(cy + ry)), c);
 }
 
-void Surface::DrawEllipseInBox(int x0, int y0, int x1, int y1, Colour c) {
+void Surface::DrawEllipseInBox(double x0, double y0, double x1, double y1, Colour c) {
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
     // A pixel belongs to the ellipse when its centre lies inside the ellipse whose axes
     // reach the outer edges of the box's corner pixels; the outline is every inside pixel
     // with a 4-neighbour outside.
-    const double cx = (double(x0) + x1) / 2.0;
-    const double cy = (double(y0) + y1) / 2.0;
-    const double a = (double(x1) - x0) / 2.0 + 0.5;
-    const double b = (double(y1) - y0) / 2.0 + 0.5;
+    const double cx = (x0 + x1) / 2.0;
+    const double a = (x1 - x0) / 2.0 + 0.5;
+    const double b = (y1 - y0) / 2.0 + 0.5;
+    // b^2 - (y - cy)^2 as the product of the row's distances to the box's outer edges: no
+    // difference of two large numbers, so a huge ellipse is placed as well as a small one.
     auto halfSpan = [&](int64_t y) -> double {
-        const double t = (double(y) - cy) / b;
-        return t * t > 1 ? -1 : a * std::sqrt(1 - t * t);
+        const double below = y1 + 0.5 - double(y);
+        const double above = double(y) - y0 + 0.5;
+        return below < 0 || above < 0 ? -1 : a / b * std::sqrt(below * above);
     };
     // A row's run of inside pixels, its ends held to -1..width: a pixel of the surface
     // compares with a held end as it would with the true one.
@@ -303,8 +310,9 @@ void Surface::DrawEllipseInBox(int x0, int y0, int x1, int y1, Colour c) {
         right = int(std::clamp(r, -1.0, double(mWidth)));
         return l <= r;
     };
-    const int yLo = std::max(y0, -1);
-    const int yHi = std::min(y1, mHeight);
+    // Rows -1 and mHeight are visited for their neighbours on the surface.
+    const int yLo = int(std::clamp(y0, -1.0, double(mHeight) + 1));
+    const int yHi = int(std::clamp(y1, -2.0, double(mHeight)));
     if (FillStyle == FillKind::Solid) {
         for (int y = yLo; y <= yHi; ++y) {
             int l, r;
@@ -323,7 +331,7 @@ void Surface::DrawEllipseInBox(int x0, int y0, int x1, int y1, Colour c) {
             if (edge) Plot(x, y, c);
         }
     }
-    Changed(QRect(QPoint(x0, y0), QPoint(x1, y1)));
+    ChangedBetween(x0, y0, x1, y1);
 }
 
 void Surface::FloodFill(int x, int y, Colour regionColour) {

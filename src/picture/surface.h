@@ -92,13 +92,15 @@ public:
     // Exact colour, or -1 outside the surface.
     int64_t GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Colour c);
-    void DrawLine(int x1, int y1, int x2, int y2, Colour c);
+    // Any 64-bit ends up to 2^61 away from the surface: only the steps on it cost anything.
+    void DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Colour c);
     void DrawBox(int x1, int y1, int x2, int y2, Colour c);
     void FillBox(int x1, int y1, int x2, int y2, Colour c);
     // aspect = height / width; r is the horizontal radius when aspect < 1, else the vertical.
     void DrawEllipse(double cx, double cy, double r, Colour c, double aspect = 1.0);
-    // The ellipse inscribed in the inclusive pixel box; filled when FillStyle is Solid.
-    void DrawEllipseInBox(int x0, int y0, int x1, int y1, Colour c);
+    // The ellipse inscribed in the inclusive pixel box, its corners whole numbers however far
+    // off the surface; filled when FillStyle is Solid.
+    void DrawEllipseInBox(double x0, double y0, double x1, double y1, Colour c);
     void FloodFill(int x, int y, Colour regionColour);
     void PaintPicture(const Picture& p, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
                       int sh);
@@ -141,6 +143,9 @@ private:
     // Every change of pixels or size ends here: it counts the change, keeps it for the next
     // Commit and tells the observer.
     void Changed(const QRect& area);
+    // Changed for the inclusive box between two corners, held to the surface's neighbourhood
+    // first so that far corners cannot overflow a rectangle.
+    void ChangedBetween(double xa, double ya, double xb, double yb);
     // Exchanges everything but the observer. sync: every member below but mObserver.
     void SwapValue(Surface& other) noexcept;
     void Plot(int x, int y, Colour c);

@@ -21,7 +21,8 @@ void CopyFramedLayer(Editor& editor) {
     Surface& layer = editor.CurrentLayer();
     layer.Commit();
     const QRect area = FramedArea(editor, editor.shpSel);
-    if (area.isEmpty()) return;
+    // The clipboard is emptied first, so that an empty frame leaves no older picture there.
+    if (area.isEmpty()) return editor.host.SetClipboardImage(QImage());
     const Picture copied = CopyIntoScratch(editor, layer.GetPicture(), area);
     editor.picTemp.Refresh();
     editor.host.SetClipboardImage(copied.ToImage());

@@ -52,11 +52,24 @@ QString LanguagePackPath() {
 }
 
 QString DecodeLanguagePack(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
-    QStringDecoder chinese("GB18030");
-    return chinese(bytes);
+    // Each line chooses its own encoding, so that one stray byte spoils only its own line. No
+    // GB18030 character holds a CR or an LF byte, so splitting the bytes first is safe.
+    const QByteArray kLineEnd("\r\n");
+    QString text;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = bytes.indexOf(kLineEnd, start);
+        const QByteArray line = bytes.mid(start, end < 0 ? -1 : end - start);
+        QStringDecoder utf8(QStringDecoder::Utf8, start == 0
+                                                      ? QStringDecoder::Flag::Default
+                                                      : QStringDecoder::Flag::ConvertInitialBom);
+        QString decoded = utf8(line);
+        if (utf8.hasError()) decoded = QStringDecoder("GB18030")(line);
+        text += decoded;
+        if (end < 0) return text;
+        text += QLatin1String("\r\n");
+        start = end + kLineEnd.size();
+    }
 }
 
 std::optional<int> PackInteger(const QString& text) {

@@ -29,8 +29,9 @@ class Editor;
 // lan.lpk in the app folder.
 QString LanguagePackPath();
 
-// The pack's bytes as text: UTF-8 (a leading byte-order mark dropped), or GB18030 when the
-// bytes are not valid UTF-8, so that packs written in the 8-bit Chinese code page still read.
+// The pack's bytes as text, line by line: UTF-8 (a leading byte-order mark dropped), or GB18030
+// for a line that is not valid UTF-8, so that packs written in the 8-bit Chinese code page
+// still read.
 QString DecodeLanguagePack(const QByteArray& bytes);
 
 // A 16-bit whole number as the pack writes it ("12", " 12 ", "12.5" rounds half to even);

@@ -9,7 +9,9 @@
 #include "document/icon_documents.h"
 #include "editor/editor.h"
 #include "filter/filter_menu.h"
+#include "iconfile/document_commands.h"
 #include "iconfile/document_save.h"
+#include "iconfile/recovery.h"
 #include "picture/app_folder.h"
 #include "plugins/plugin_menu.h"
 #include "shell/commands.h"
@@ -20,10 +22,13 @@
 namespace pictavo {
 
 namespace {
+// The path tag of the first document, which no other document carries.
+const QString kStartTag = QStringLiteral("untitled");
+
 void SetUpFirstDocument(Editor& editor) {
     IconDocument doc;
     doc.picIcon = Surface(32, 32, kTransparent);
-    doc.picIcon.Tag = QStringLiteral("untitled");
+    doc.picIcon.Tag = kStartTag;
     doc.txtIcon = IconCaption(kUntitled.toString(), 32, 32);
     doc.iconPos = QPoint(12, 0);
     doc.labelPos = QPoint(6, 36);
@@ -38,6 +43,20 @@ void SetUpFirstDocument(Editor& editor) {
     editor.canvasVisible = true;
 }
 
+// The first document, as start-up made it, and the only one.
+bool OnlyUntouchedStartDocument(const Editor& editor) {
+    if (editor.icons.size() != 1) return false;
+    const IconDocument& doc = editor.icons[0];
+    return doc.picIcon.Tag == kStartTag && doc.visible && !doc.mModified;
+}
+
+// Closes document 0 and comes back to the current one.
+void CloseStartDocument(Editor& editor) {
+    const int current = editor.mCurrIcon;
+    SelectIcon(editor, 0);
+    CloseIcon(editor);
+    SelectIcon(editor, current);
+}
 }  // namespace
 
 void StartUp(Editor& editor) {
@@ -61,6 +80,14 @@ void StartUp(Editor& editor) {
     QDir().mkpath(filters);
     FillPluginMenu(editor, plugins);
     FillFilterMenu(editor, filters);
+}
+
+void OpenStartFiles(Editor& editor, RecoveryCopies& recovery, const QStringList& files) {
+    const bool untouched = OnlyUntouchedStartDocument(editor);
+    recovery.OfferLeftCopies();
+    for (const QString& file : files) OpenNamedFile(editor, file);
+    // Only once something opened, so that files which all fail do not leave an empty strip.
+    if (untouched && editor.icons.size() > 1 && editor.mCurrIcon != 0) CloseStartDocument(editor);
 }
 
 bool CloseRequest(Editor& editor) {

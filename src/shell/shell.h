@@ -8,11 +8,17 @@
 namespace pictavo {
 
 class Editor;
+class RecoveryCopies;
 
 // The load event of the main window: the first 32x32 document, colours, the canvas, the brush
 // programs of tool 16, the Filters and Plugins folders and their menus. (The brush browsers
 // belong to the brushes panel, which sets them up as it is built.)
 void StartUp(Editor& editor);
+
+// After start-up, once the window shows: offers the recovery copies that editors which have
+// gone left behind, then opens the files named on the command line in order. When the only
+// document was still the untouched one of start-up, it gives way to the documents opened.
+void OpenStartFiles(Editor& editor, RecoveryCopies& recovery, const QStringList& files);
 
 // The close request: asks about each modified document. Returns false when the close is
 // abandoned (Cancel, or a save that did not happen); true when the program is to end.

@@ -1,6 +1,11 @@
 #include "tools/freehand.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
+
+#include <QPoint>
+#include <QRect>
 
 #include "colour/colour_state.h"
 #include "document/icon_documents.h"
@@ -21,6 +26,23 @@ void LineWithEnd(Editor& editor, int sx, int sy, int ex, int ey, Colour c) {
     DrawOnIconAndLayer(editor, [&](Surface& s) { s.DrawLine(sx, sy, ex, ey, c); });
     DrawOnIconAndLayer(editor, [&](Surface& s) { s.SetPixel(ex, ey, c); });
 }
+
+// The pixels of the line tool's one-pixel line from (sx, sy) to (ex, ey), both ends included,
+// drawn by the surfaces' own line into a scratch surface just large enough.
+std::vector<QPoint> LinePixels(int sx, int sy, int ex, int ey) {
+    const QRect box(QPoint(std::min(sx, ex), std::min(sy, ey)),
+                    QPoint(std::max(sx, ex), std::max(sy, ey)));
+    Surface scratch(box.width(), box.height(), kBlack);
+    const QPoint from = QPoint(sx, sy) - box.topLeft();
+    const QPoint to = QPoint(ex, ey) - box.topLeft();
+    scratch.DrawLine(from.x(), from.y(), to.x(), to.y(), kWhite);
+    scratch.SetPixel(to.x(), to.y(), kWhite);
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (scratch.GetPixel(x, y) == kWhite) pixels.push_back(box.topLeft() + QPoint(x, y));
+    return pixels;
+}
 }  // namespace
 
 void PenDown(Editor& editor, int x, int y) {
@@ -38,13 +60,20 @@ bool PenMove(Editor& editor, int x, int y) {
     const int cellX = CellOrigin(x, z);
     const int cellY = CellOrigin(y, z);
     if (cellX == editor.mX1 && cellY == editor.mY1) return false;
+    // The toolkit merges moves, so the stroke joins the last cell to this one with the line
+    // tool's one-pixel line: no gaps, however fast the pointer went.
+    const std::vector<QPoint> cells = LinePixels(FloorDiv(editor.mX1, z), FloorDiv(editor.mY1, z),
+                                                 FloorDiv(cellX, z), FloorDiv(cellY, z));
     editor.mX1 = editor.mX2 = cellX;
     editor.mY1 = editor.mY2 = cellY;
     const Colour c = MainColour(editor);
-    // One canvas pixel more to the right and below than the cell, as the stroke always drew.
-    editor.picEdit.FillBox(cellX, cellY, cellX + z, cellY + z, c);
+    for (const QPoint& cell : cells) {
+        // One canvas pixel more to the right and below than the cell, as the stroke always
+        // drew.
+        editor.picEdit.FillBox(cell.x() * z, cell.y() * z, cell.x() * z + z, cell.y() * z + z, c);
+        PaintPixel(editor, cell.x(), cell.y(), c);
+    }
     editor.picEdit.Commit();
-    PaintPixel(editor, FloorDiv(cellX, z), FloorDiv(cellY, z), c);
     return true;
 }
 

@@ -8,8 +8,9 @@ class Editor;
 
 // Pen at the press: paints the pressed cell on the canvas, the icon and the current layer.
 void PenDown(Editor& editor, int x, int y);
-// Pen at a move: paints the newly entered cell; false when the pointer stays in its cell, so
-// that the canvas is not refreshed.
+// Pen at a move: paints the newly entered cell and the cells of the line tool's one-pixel line
+// from the last one to it; false when the pointer stays in its cell, so that the canvas is not
+// refreshed.
 bool PenMove(Editor& editor, int x, int y);
 // Colour picker: the composed icon's pixel under (x, y) becomes mColor(slot) and the colour bar
 // shows it; false when (x, y) lies outside the picture.

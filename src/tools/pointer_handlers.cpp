@@ -26,6 +26,20 @@ void ShowPointerInTitle(Editor& editor, int x, int y) {
                    QStringLiteral(", ") + QString::number(FloorDiv(y, z)) + QStringLiteral("]");
 }
 
+// A modifier held before the press sends its key-down once and no repeats on this platform;
+// the press and move events carry it, so they count as that key-down repeated: Ctrl gives
+// 19 (Ctrl 17 + 2), whatever else is held, Shift alone 17 (Shift 16 + 1).
+void RepeatHeldModifiers(Editor& editor, int shift) {
+    constexpr int kShift = 1;
+    constexpr int kCtrl = 2;
+    constexpr int kCtrlKeyHeld = 19;
+    if (shift & kCtrl) {
+        editor.mKeyDown = kCtrlKeyHeld;
+    } else if (shift & kShift) {
+        editor.mKeyDown = kShiftKeyHeld;
+    }
+}
+
 void EndDrag(Editor& editor) {
     editor.mButtonSlot = 0;
     editor.mDragged = false;
@@ -37,7 +51,7 @@ void EndDrag(Editor& editor) {
 
 }  // namespace
 
-void CanvasMouseDown(Editor& editor, int button, int, int x, int y) {
+void CanvasMouseDown(Editor& editor, int button, int shift, int x, int y) {
     IconDocument& doc = editor.CurrentIcon();
     if (!IsIconSize(doc.picIcon.Width())) {
         editor.host.MessageBox(
@@ -54,12 +68,14 @@ void CanvasMouseDown(Editor& editor, int button, int, int x, int y) {
     editor.mButtonSlot = button;
     editor.mX1 = CellOrigin(x, z);
     editor.mY1 = CellOrigin(y, z);
+    RepeatHeldModifiers(editor, shift);
     if (const auto press = editor.tools.Of(editor.mToolType).press) press(editor, button, x, y);
 }
 
-void CanvasMouseMove(Editor& editor, int buttons, int, int x, int y) {
+void CanvasMouseMove(Editor& editor, int buttons, int shift, int x, int y) {
     ShowPointerInTitle(editor, x, y);
     if (editor.mX1 == -1 || !IsColourButton(buttons)) return;
+    RepeatHeldModifiers(editor, shift);
     const ToolBehaviour& tool = editor.tools.Of(editor.mToolType);
     if (tool.move) tool.move(editor, buttons, x, y);
     if (tool.band && tool.band(editor, x, y)) editor.mDragged = true;

@@ -36,7 +36,9 @@ void CanvasMouseUp(Editor& editor, int button, int shift, int x, int y);
 
 // A key pressed while a button is held on the canvas is recorded in mKeyDown as key code plus
 // shift mask (the Shift key gives 17, the Ctrl key 19); the shapes square up on 17. A key that
-// a handler of the editor's canvas key table takes (editor/tool_table.h) is not recorded.
+// a handler of the editor's canvas key table takes (editor/tool_table.h) is not recorded. The
+// press and the moves of a drag count as a repeat of the modifiers they carry: Ctrl gives 19,
+// Shift alone 17 (a Ctrl or Shift held down before the press sends no key-down of its own).
 void CanvasKeyDown(Editor& editor, int keyCode, int shift);
 // Any key release on the canvas clears mKeyDown.
 void CanvasKeyUp(Editor& editor, int keyCode, int shift);

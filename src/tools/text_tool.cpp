@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFontDatabase>
+#include <QSet>
 
 #include "document/icon_documents.h"
 #include "document/undo.h"
@@ -37,7 +38,19 @@ QStringList TextSizes() {
 }
 
 QStringList InstalledFonts() {
-    QStringList fonts = QFontDatabase::families();
+    // A family that several foundries supply comes once per foundry as "Name [Foundry]"; the
+    // font is found by its plain name. The generic aliases are no fonts of their own.
+    const QSet<QString> aliases = {QStringLiteral("Monospace"), QStringLiteral("Sans Serif"),
+                                   QStringLiteral("Serif")};
+    QSet<QString> seen;
+    QStringList fonts;
+    for (QString family : QFontDatabase::families()) {
+        const qsizetype foundry = family.lastIndexOf(QLatin1String(" ["));
+        if (foundry > 0 && family.endsWith(QLatin1Char(']'))) family.truncate(foundry);
+        if (aliases.contains(family) || seen.contains(family)) continue;
+        seen.insert(family);
+        fonts << family;
+    }
     std::stable_sort(fonts.begin(), fonts.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });

@@ -18,7 +18,8 @@ class Editor;
 QStringList TextPositions();
 // The entries of cmbSize: "8" to "14" and "16" to "24" (no "15").
 QStringList TextSizes();
-// The names of the installed fonts, sorted without regard to case, as cmbFonts keeps them.
+// The names of the installed fonts, sorted without regard to case, as cmbFonts keeps them: each
+// family once under its plain name, without the foundry and without the generic aliases.
 QStringList InstalledFonts();
 
 // Prints `text`, its lines split at "\r\n", in `colour` and the font `font` at `size` points:

@@ -71,6 +71,22 @@ TEST_F(BrushProgram, ClickWithoutMoveRunsABoxWithTheEndOnTheStart) {
     EXPECT_EQ(LayerPixels(kBlack), (PixelSet{{4, 6}, {5, 6}}));
 }
 
+// Centre and radius are rounded once each, halves to even; the circle then fills the square of
+// side 2r + 1 around the centre, whatever fractions they had.
+TEST_F(BrushProgram, CircleWithHalvesIsAsWideAsItIsTall) {
+    const std::pair<const char*, QRect> cases[] = {{"circle 7,6,2.5", {5, 4, 5, 5}},
+                                                   {"circle 7.5,5.5,1.5", {6, 4, 5, 5}},
+                                                   {"circle 6.5,6,3.5", {2, 2, 9, 9}}};
+    for (const auto& [program, square] : cases) {
+        editor.picLyr[0].FillBox(0, 0, 31, 31, kTransparent);
+        Box(program);
+        Drag({{1, 1}, {2, 2}});
+        QRect bounds;
+        for (const auto& [x, y] : LayerPixels(kBlack)) bounds |= QRect(x, y, 1, 1);
+        EXPECT_EQ(bounds, square) << program;
+    }
+}
+
 TEST_F(BrushProgram, CircleOfRadiusFourAroundTheMiddleOfTheDrag) {
     Box("circle x1+w/2,y1+h/2,w/2");
     Drag({{2, 2}, {10, 10}});
@@ -151,16 +167,22 @@ TEST_F(BrushProgram, FractionalCoordinatesRoundHalvesToEven) {
     EXPECT_EQ(LayerPixels(kBlack), (PixelSet{{2, 4}, {0, 9}, {12, 12}}));
 }
 
-TEST_F(BrushProgram, HugeOrNegativeCoordinatesDrawOnlyWhatFallsOnThePicture) {
+TEST_F(BrushProgram, HugeOrNegativeCoordinatesDrawExactlyWhatFallsOnThePicture) {
     Box("line -100000,5,100000,5\r\n"
+        "line 0,1,100000000,1\r\n"
+        "line -1e30,-1e30,1e30,1e30\r\n"
         "box -3,-3,100000,40\r\n"
         "dot 1e30,0\r\n"
         "dot 0,-16777217\r\n"
-        "filledbox -20000000,0,3,0\r\n"
-        "circle 0,0,-1000");
+        "filledbox -20000000,9,3,1e38\r\n"
+        "circle 4294967296,16,4294967296\r\n"  // its leftmost points: column 0
+        "circle 0,0,-1000\r\n"
+        "dot 1e39,2");  // beyond single precision: no value
     Drag({{1, 1}, {2, 2}});
     PixelSet want;
-    for (int x = 0; x < 32; ++x) want.insert({x, 5});
+    for (int x = 0; x < 32; ++x) want.insert({{x, 5}, {x, 1}, {x, x}, {0, x}});
+    for (int y = 9; y < 32; ++y)
+        for (int x = 0; x <= 3; ++x) want.insert({x, y});
     EXPECT_EQ(LayerPixels(kBlack), want);
 }
 

@@ -44,15 +44,16 @@ TEST_F(BrushFolder, EachBrowserListsOnlyItsKind) {
     Write(QStringLiteral("b.ccb"), "box\r\nbox x1,y1,x2,y2\r\n");
     Write(QStringLiteral("c.txt"), "neither\r\n");
     Write(QStringLiteral("d.ccp"), "DRAW\r\ndot 0,0\r\n");
+    Write(QStringLiteral(".e.ccp"), "draw\r\n");  // a leading "." hides nothing here
     QDir(dir.path()).mkdir(QStringLiteral("box folder.ccb"));
 
     const CustomBrushes pens = List(kListsPens);
     // Without a preview the cells show the default picture, and their tool tips keep the
     // extension.
-    EXPECT_EQ(ToolTips(pens), "a.ccp|d.ccp");
-    EXPECT_EQ(pens.GetBrushData(0), QStringLiteral("draw\r\ndot x2,y2\r\n"));
-    EXPECT_EQ(pens.GetBrushData(1), QStringLiteral("DRAW\r\ndot 0,0\r\n"));
-    EXPECT_EQ(pens.GetBrushData(2), QString());
+    EXPECT_EQ(ToolTips(pens), ".e.ccp|a.ccp|d.ccp");
+    EXPECT_EQ(pens.GetBrushData(1), QStringLiteral("draw\r\ndot x2,y2\r\n"));
+    EXPECT_EQ(pens.GetBrushData(2), QStringLiteral("DRAW\r\ndot 0,0\r\n"));
+    EXPECT_EQ(pens.GetBrushData(3), QString());
     const CustomBrushes boxes = List(kListsBoxes);
     EXPECT_EQ(ToolTips(boxes), "b.ccb");
     EXPECT_TRUE(host.prompts.empty());
@@ -86,7 +87,7 @@ TEST_F(BrushFolder, PreviewBlockPaintsFiveRowsOfSquares) {
     const CustomBrushes pens = List(kListsPens);
     ASSERT_EQ(pens.BrushCount(), 1);
     EXPECT_EQ(pens.GetBrushData(0), QStringLiteral("draw\r\ndot x2,y2\r\n"));
-    const Surface& cell = pens.Cells()[0].picture;
+    const Surface& cell = pens.CellPicture(0);
     EXPECT_EQ(cell.Width(), 21);
     const Colour grey = Rgb(192, 192, 192);
     const Colour rows[5][5] = {{kBlack, kWhite, grey, kBlack, kBlack},
@@ -105,8 +106,8 @@ TEST_F(BrushFolder, PreviewBlockPaintsFiveRowsOfSquares) {
 TEST_F(BrushFolder, OtherCharactersLeaveTheCellColour) {
     Write(QStringLiteral("q.ccb"), "box\r\n<pre>x.  " + QByteArray(21, '.') + "</pre>");
     const CustomBrushes boxes = List(kListsBoxes);
-    EXPECT_EQ(boxes.Cells()[0].picture.GetPixel(1, 1), CustomBrushes::kCellColour);
-    EXPECT_EQ(boxes.Cells()[0].picture.GetPixel(6, 1), kBlack);
+    EXPECT_EQ(boxes.CellPicture(0).GetPixel(1, 1), CustomBrushes::kCellColour);
+    EXPECT_EQ(boxes.CellPicture(0).GetPixel(6, 1), kBlack);
     EXPECT_TRUE(host.prompts.empty());
 }
 
@@ -124,8 +125,8 @@ TEST_F(BrushFolder, PreviewOfTheWrongLengthIsReportedAndGetsTheDefaultCell) {
     EXPECT_EQ(host.prompts[0].icon, MessageIcon::Information);
     // Default cells keep the extension in their tool tips.
     EXPECT_EQ(ToolTips(pens), "empty.ccp|plain.ccp|short.ccp");
-    const Surface& a = pens.Cells()[0].picture;
-    const Surface& b = pens.Cells()[2].picture;
+    const Surface& a = pens.CellPicture(0);
+    const Surface& b = pens.CellPicture(2);
     for (int y = 0; y < 21; ++y)
         for (int x = 0; x < 21; ++x) ASSERT_EQ(a.GetPixel(x, y), b.GetPixel(x, y));
     EXPECT_EQ(pens.GetBrushData(2), QStringLiteral("draw\r\ndot x2,y2\r\n"));

@@ -140,5 +140,18 @@ TEST_F(SampleBrush, CircleIsTheLargestInsideTheDraggedBox) {
     EXPECT_EQ(Drawn(), want);
 }
 
+// The same drag one pixel further right draws the same circle one pixel further right.
+TEST_F(SampleBrush, CircleKeepsItsSizeWhereverTheDragIs) {
+    Pick(QStringLiteral("Circle.ccb"));
+    Drag({{2, 2}, {8, 7}});
+    const PixelSet first = Drawn();
+    editor.picLyr[0].FillBox(0, 0, 31, 31, kTransparent);
+    Drag({{3, 2}, {9, 7}});
+    PixelSet shifted;
+    for (const auto& [x, y] : first) shifted.insert({x + 1, y});
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(Drawn(), shifted);
+}
+
 }  // namespace
 }  // namespace pictavo

@@ -95,7 +95,7 @@ convert -size 16x16 xc:red "$TMPDIR_E2E/a.png"
 convert -size 32x32 xc:blue "$TMPDIR_E2E/b.png"
 "$build/pictavo-cli" ico-pack "$icons" "$TMPDIR_E2E/a.png" "$TMPDIR_E2E/b.png" >/dev/null
 printf 'not an icon' >"$TMPDIR_E2E/broken.ico"
-START_TITLE="untitled - Pictavo" start_editor "$build" "$icons" "$TMPDIR_E2E/broken.ico"
+START_TITLE="untitled - Pictavo" launch_editor "$build" "$icons" "$TMPDIR_E2E/broken.ico"
 shows "Multiple Icons"
 english "the several-icons question"
 press Yes

@@ -22,7 +22,7 @@ status=0
 cmake --install "$build" --prefix "$prefix" >"$TMPDIR_E2E/install.log" || status=$?
 if [ -f "$TMPDIR_E2E/manifest" ]; then mv "$TMPDIR_E2E/manifest" "$manifest"; else rm -f "$manifest"; fi
 [ "$status" -eq 0 ] || fail "install"
-for f in bin/pictavo bin/pictavo-cli lib/pictavo/libpictavo-cli-qt.so \
+for f in bin/pictavo bin/pictavo-cli lib/pictavo/cli/libpictavo-cli-qt.so \
     share/applications/pictavo.desktop \
     share/mime/packages/pictavo.xml share/pictavo/Filters/Invert.ccf \
     share/pictavo/Brushes/Frame.ccb share/pictavo/Languages/English.lpk \

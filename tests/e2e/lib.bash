@@ -7,28 +7,38 @@ mkdir -p "$PICTAVO_HOME"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cleanup() {
+    local status=$?
+    # A failing test shows what the editor said.
+    [ "$status" -ne 0 ] && [ -s "$TMPDIR_E2E/app.log" ] && cat "$TMPDIR_E2E/app.log" >&2
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$TMPDIR_E2E"
 }
 trap cleanup EXIT
 
+# The X server picks a free display itself and names it on descriptor 3 once it listens, so
+# tests running side by side never share or steal one.
 start_display() {
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-        kill "$XVFB_PID" 2>/dev/null || true
-    done
+    local named="$TMPDIR_E2E/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do [ -s "$named" ] && break; sleep 0.1; done
+    [ -s "$named" ] || fail "no X server"
+    export DISPLAY=":$(head -n 1 "$named")"
+    rm -f "$named"
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
     fail "no X server"
 }
 
-# start_editor FOLDER [ARGUMENT...]: FOLDER/pictavo with the arguments, on a display of its own
-# (started at the first call). START_TITLE is the title awaited (the Chinese one by default).
+# start_editor FOLDER [ARGUMENT...]: FOLDER/pictavo with the arguments.
 start_editor() {
-    [ -n "${XVFB_PID:-}" ] || start_display
+    start_display
+    launch_editor "$@"
+}
+
+# launch_editor FOLDER [ARGUMENT...]: as start_editor, on the display already running.
+# START_TITLE is the title awaited (the Chinese one by default).
+launch_editor() {
     local title=${START_TITLE:-无标题 - Pictavo}
     QT_QPA_PLATFORM=xcb "$1/pictavo" "${@:2}" >"$TMPDIR_E2E/app.log" 2>&1 &
     APP_PID=$!
@@ -38,7 +48,7 @@ start_editor() {
         [ -n "$WIN" ] && break
         sleep 0.1
     done
-    [ -n "$WIN" ] || fail "no window titled $title; the editor said: $(tail -n 5 "$TMPDIR_E2E/app.log")"
+    [ -n "$WIN" ] || fail "no window titled $title"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$WIN" | sed 's/^/WIN_/')"
     # The client area starts below the menu bar.

@@ -39,12 +39,15 @@ mkdir -p "$HOME"
 app="$HOME/.local/share/pictavo"
 start_editor "$usr/bin"
 # The editor's first start copies the samples from usr/share/pictavo and the plug-ins from
-# usr/lib/pictavo, each to the same place in the app folder.
+# usr/lib/pictavo/Plugins, each to the same place in the app folder; the program's own
+# libraries in usr/lib/pictavo/cli stay where they are.
 listing() { (cd "$1" && find . -type f | sort); }
-for folder in share/pictavo lib/pictavo; do
-    missing=$(comm -23 <(listing "$usr/$folder") <(listing "$app"))
+for pair in share/pictavo: lib/pictavo/Plugins:Plugins; do
+    folder=${pair%%:*} into=${pair#*:}
+    missing=$(comm -23 <(listing "$usr/$folder") <(listing "$app/$into"))
     [ -z "$missing" ] || fail "not copied from usr/$folder into the app folder: $missing"
 done
+[ ! -e "$app/cli" ] || fail "the program's own libraries were copied into the app folder"
 for plugin in invert mirror; do
     [ -x "$app/Plugins/$plugin" ] || fail "the app folder's Plugins/$plugin is not executable"
 done

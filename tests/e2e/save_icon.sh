@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Ctrl+N, a stroke on the canvas, Ctrl+S through the real Save As dialog; the file must then be
-# an icon that icotool lists and ImageMagick decodes.
+# Ctrl+N, a stroke on the canvas, Ctrl+S through the real Save As dialog with a name that ends
+# in no icon extension; the dialog adds ".ico", and the file must then be an icon that icotool
+# lists and ImageMagick decodes.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.bash"
 start_editor "$build"
-target="$TMPDIR_E2E/stroke.ico"
+typed="$TMPDIR_E2E/stroke.v2"
+target="$typed.ico"
 
 xdotool windowfocus --sync "$WIN"
 xdotool key ctrl+n
@@ -23,10 +25,11 @@ dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '另存为' | hea
 xdotool windowfocus --sync "$dialog"
 sleep 0.5
 xdotool key ctrl+a
-xdotool type --delay 20 "$target"
+xdotool type --delay 20 "$typed"
 xdotool key Return
 for _ in $(seq 50); do [ -s "$target" ] && break; sleep 0.1; done
-[ -s "$target" ] || fail "no icon was written"
+[ -s "$target" ] || fail "no icon was written as $target: $(ls "$TMPDIR_E2E")"
+[ ! -e "$typed" ] || fail "the name was taken as typed"
 
 listing=$(icotool -l "$target")
 echo "$listing"

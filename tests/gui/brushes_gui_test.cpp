@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,4 +51,73 @@ TEST(BrushesGui, PickInTheBoxBrowserDrawsWithThatBrush) {
     EXPECT_EQ(editor.picLyr[0].GetPixel(7, 5), kTransparent);
     EXPECT_EQ(editor.CurrentIcon().picIcon.GetPixel(4, 4), Rgb(255, 0, 0));
     qunsetenv("PICTAVO_HOME");
+}
+
+// The real window over a folder of `count` pens, each with a preview.
+class PenFolderWindow : public testing::Test {
+protected:
+    void Open(int count) {
+        ASSERT_TRUE(home.isValid());
+        qputenv("PICTAVO_HOME", home.path().toUtf8());
+        QDir(home.path()).mkpath(QStringLiteral("Brushes"));
+        for (int i = 0; i < count; ++i) {
+            QFile file(
+                home.filePath(QStringLiteral("Brushes/p%1.ccp").arg(i, 4, 10, QLatin1Char('0'))));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("draw\r\ndot x2,y2\r\n<pre>.,.,.,.,.,.,.,.,.,.,.,.,.</pre>");
+        }
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        pens = window->findChild<QWidget*>(QStringLiteral("cbPens"));
+        ASSERT_NE(pens, nullptr);
+    }
+    void TearDown() override {
+        window.reset();
+        qunsetenv("PICTAVO_HOME");
+    }
+    SurfaceView* Cell(int number) {
+        return pens->findChild<SurfaceView*>(QStringLiteral("picPre(%1)").arg(number));
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<MainWindow> window;
+    QWidget* pens = nullptr;
+};
+
+// Only a left-button press and release on the same cell picks its brush.
+TEST_F(PenFolderWindow, OnlyALeftClickOnACellPicksItsBrush) {
+    Open(2);
+    SurfaceView* cell = Cell(1);
+    ASSERT_NE(cell, nullptr);
+    Editor& editor = window->editor();
+    const int tool = editor.mToolType;
+    ASSERT_NE(tool, 16);
+    QTest::mouseClick(cell, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseClick(cell, Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mousePress(cell, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(editor.mToolType, tool);                                          // not at the press
+    QTest::mouseRelease(cell, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));  // off the cell
+    EXPECT_EQ(editor.mToolType, tool);
+    EXPECT_NE(editor.mBrushData, QStringLiteral("draw\r\ndot x2,y2\r\n"));
+    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(editor.mToolType, 16);
+    EXPECT_EQ(editor.mBrushData, QStringLiteral("draw\r\ndot x2,y2\r\n"));
+}
+
+// A large folder gets views only for the cells in sight; scrolling brings the others.
+TEST_F(PenFolderWindow, CellsGetTheirViewsWhenTheyComeIntoSight) {
+    Open(300);
+    const int made = int(pens->findChildren<SurfaceView*>().size());
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, 100);
+    EXPECT_EQ(Cell(300), nullptr);
+    auto* vs = pens->findChild<QScrollBar*>(QStringLiteral("vs"));
+    ASSERT_NE(vs, nullptr);
+    vs->setValue(vs->maximum());
+    SurfaceView* last = Cell(300);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(last->toolTip(), QStringLiteral("p0299"));
+    EXPECT_EQ(last->grab().toImage().pixelColor(2, 2), QColor(Qt::black));
 }

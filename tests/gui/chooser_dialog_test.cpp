@@ -41,15 +41,40 @@ TEST(ChooserDialog, ShowsARowPerImageAllCheckedAndScrolls) {
     auto* label = dialog.findChild<QLabel*>("lblIcon(2)");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "宽: 48\n高: 48\n颜色: 0");
-    EXPECT_EQ(dialog.findChild<QLabel*>("picIcons(2)")->geometry(), QRect(70, 172, 48, 48));
+    EXPECT_EQ(dialog.findChild<QLabel*>("picIcons(2)")->geometry(), QRect(70, 189, 48, 48));
 
     dialog.findChild<QCheckBox*>("chkIcon(0)")->setChecked(false);
     EXPECT_EQ(dialog.Checked(), (std::vector<int>{1, 2}));
 
     auto* scroll = dialog.findChild<QScrollBar*>("vs");
-    EXPECT_EQ(scroll->maximum(), 31);
+    EXPECT_EQ(scroll->maximum(), 48);
     scroll->setValue(20);
     EXPECT_EQ(dialog.findChild<QWidget*>("picMain")->y(), -20);
+}
+
+// A 256-pixel image is shown at 48 pixels; no picture covers another row's label.
+TEST(ChooserDialog, PicturesKeepOutOfTheOtherRowsLabels) {
+    IconFileInfo info;
+    for (int size : {16, 256, 48}) {
+        IconEntry entry;
+        entry.Width = entry.Height = size;
+        info.Entries.push_back(entry);
+        info.Pictures.push_back(Surface(size, size, kBlack).Snapshot());
+    }
+    info.Count = 3;
+    MultiIconsDialog dialog(info, nullptr);
+    auto* large = dialog.findChild<QLabel*>("picIcons(1)");
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->size(), QSize(48, 48));
+    EXPECT_EQ(large->pixmap().size(), QSize(48, 48));
+    for (int i = 1; i < 3; ++i) {
+        const QRect picture = dialog.findChild<QLabel*>(QString("picIcons(%1)").arg(i))->geometry();
+        for (int j = 0; j < 3; ++j) {
+            const QRect label =
+                dialog.findChild<QLabel*>(QString("lblIcon(%1)").arg(j))->geometry();
+            EXPECT_FALSE(picture.intersects(label)) << i << " over " << j;
+        }
+    }
 }
 
 // Three lines in a 65x41 box: the font is sized so that none is cut off or spills over the

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "document/ui/canvas_widget.h"
 #include "gui/window_fixture.h"
@@ -53,6 +58,49 @@ TEST_F(MainWindowTest, ZoomMenuResizesTheCanvasWidget) {
     EXPECT_FALSE(window->action("mnuViewZoomSize(10)")->isChecked());
 }
 
+namespace {
+void Wheel(QWidget* target, int angle, Qt::KeyboardModifiers modifiers) {
+    const QPointF at(10, 10);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+}  // namespace
+
+// Ctrl+wheel steps through the zooms a notch at a time; small turns add up.
+TEST_F(MainWindowTest, CtrlWheelOnTheCanvasStepsThroughTheZooms) {
+    CanvasWidget* canvas = window->canvas();
+    Wheel(canvas, 120, Qt::ControlModifier);
+    EXPECT_TRUE(window->action("mnuViewZoomSize(20)")->isChecked());
+    EXPECT_EQ(canvas->size(), QSize(640, 640));
+    Wheel(canvas, 120, Qt::ControlModifier);  // already the largest
+    EXPECT_EQ(window->editor().mZoom, 20);
+    Wheel(canvas, -60, Qt::ControlModifier);
+    EXPECT_EQ(window->editor().mZoom, 20);
+    Wheel(window->canvas(), -60, Qt::ControlModifier);
+    EXPECT_EQ(window->editor().mZoom, 10);
+    Wheel(window->canvas(), -240, Qt::ControlModifier);
+    EXPECT_EQ(window->editor().mZoom, 1);
+    EXPECT_EQ(window->canvas()->size(), QSize(32, 32));
+}
+
+// The plain wheel scrolls the canvas down, with Shift to the right.
+TEST_F(MainWindowTest, WheelOnTheCanvasScrollsIt) {
+    window->action("mnuViewZoomSize(20)")->trigger();
+    auto* vs = Find<QScrollBar>(QStringLiteral("vsEdit"));
+    auto* hs = Find<QScrollBar>(QStringLiteral("hsEdit"));
+    ASSERT_GT(vs->maximum(), 0);
+    ASSERT_GT(hs->maximum(), 0);
+    Wheel(window->canvas(), -120, Qt::NoModifier);
+    EXPECT_GT(vs->value(), 0);
+    EXPECT_EQ(hs->value(), 0);
+    EXPECT_LT(window->canvas()->y(), 0);
+    Wheel(window->canvas(), -120, Qt::ShiftModifier);
+    EXPECT_GT(hs->value(), 0);
+    EXPECT_LT(window->canvas()->x(), 0);
+    EXPECT_EQ(window->editor().mZoom, 20);
+}
+
 TEST_F(MainWindowTest, HidingBothPanelsGivesTheCanvasTheWholeArea) {
     window->action("mnuViewLayers")->trigger();
     window->action("mnuViewBrushes")->trigger();
@@ -95,4 +143,31 @@ TEST_F(MainWindowTest, RestoringFromAMinimisedStartLaysOut) {
     auto* frame = restored.findChild<QWidget*>("Frame1");
     EXPECT_EVENTUALLY_EQ(back->width(), client.width() - 64);
     EXPECT_EQ(frame->y(), client.height() - 57);
+}
+
+// A language pack may set a read-out's text; it stands until that colour value changes.
+TEST(LanguagePackWindow, ReadoutTextOfThePackStandsUntilTheColourChanges) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("PICTAVO_HOME", home.path().toUtf8());
+    QFile pack(home.filePath(QStringLiteral("lan.lpk")));
+    ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
+    pack.write("form=frmMain\r\ntxtClr:0=Red\r\ntxtClr:3=Code\r\n");
+    pack.close();
+    {
+        MainWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* red = window.findChild<QLineEdit*>(QStringLiteral("txtClr(0)"));
+        auto* code = window.findChild<QLineEdit*>(QStringLiteral("txtClr(3)"));
+        ASSERT_TRUE(red && code);
+        EXPECT_EQ(red->text(), QStringLiteral("Red"));
+        EXPECT_EQ(code->text(), QStringLiteral("Code"));
+        // A click on the second gradient bar picks a colour for the left button.
+        auto* bar = window.findChild<QWidget*>(QStringLiteral("picClrSel(2)"));
+        ASSERT_NE(bar, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(200, 8));
+        EXPECT_NE(code->text(), QStringLiteral("Code"));
+    }
+    qunsetenv("PICTAVO_HOME");
 }

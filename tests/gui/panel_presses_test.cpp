@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QColorDialog>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
+#include "document/ui/canvas_widget.h"
 #include "gui/window_fixture.h"
 
 namespace pictavo {
@@ -83,6 +85,38 @@ TEST_F(PanelPresses, SwatchesSwapGlyphAndThumbnailsReactToTheLeftButtonOnly) {
     EXPECT_EQ(dialogs.opened, 1);
     EXPECT_EQ(e.mColor[1], kWhite);
     EXPECT_EQ(e.mLayer, 2);
+}
+
+// A layer's name selects it as its thumbnail does, with the left button only, and gives the
+// canvas the keys.
+TEST_F(PanelPresses, ALeftClickOnALayersNameSelectsIt) {
+    Editor& e = window->editor();
+    QTest::mouseClick(Find("lblLyr(3)"), Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(e.mLayer, 0);
+    Find("optEdit")->setFocus();
+    QTest::mouseClick(Find("lblLyr(3)"), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(e.mLayer, 3);
+    EXPECT_TRUE(window->canvas()->hasFocus());
+}
+
+// D resets the colours from the first key on: the canvas has the keys at start-up, and again
+// after a document is picked in the strip.
+TEST_F(PanelPresses, CanvasTakesKeysAtStartUpAndAfterADocumentIsPicked) {
+    Editor& e = window->editor();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(QApplication::focusWidget(), window->canvas());
+    e.mColor[1] = kWhite;
+    QTest::keyClick(window->canvas(), Qt::Key_D);
+    EXPECT_EQ(e.mColor[1], kBlack);
+    window->action("mnuFileNew16")->trigger();
+    Find("optEdit")->setFocus();
+    QTest::mouseClick(Find("picIcon(0)"), Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_EQ(e.mCurrIcon, 0);
+    ASSERT_EQ(QApplication::focusWidget(), window->canvas());
+    e.mColor[1] = kWhite;
+    QTest::keyClick(window->canvas(), Qt::Key_D);
+    EXPECT_EQ(e.mColor[1], kBlack);
 }
 
 // Whatever the list's scroll value, a press on a layer button lands on that button.

@@ -72,11 +72,15 @@ TEST_F(Chooser, PathsCountLoadedImagesNotImageNumbers) {
     EXPECT_EQ(editor.icons[2].picIcon.Width(), 48);
 }
 
-TEST_F(Chooser, SaveWritesOneImageBesideTheUnchangedFile) {
+TEST_F(Chooser, SaveAsksForANameAndLeavesTheFileUnchanged) {
     OpenWith({0, 1, 2});
     editor.MarkModified();
+    // "Three.ico3" is no kind the editor writes: Save asks, and the name gets ".ico".
+    ChooseFile(mPath + "3");
     editor.RunCommand("mnuFileSave");
-    const auto saved = ReadIconFile(mPath + "3");
+    ASSERT_EQ(host.PromptsOf("save").size(), 1u);
+    EXPECT_EQ(host.PromptsOf("save")[0].text, mPath + "3");
+    const auto saved = ReadIconFile(mPath + "3.ico");
     ASSERT_TRUE(saved && saved->Valid);
     EXPECT_EQ(saved->Count, 1);
     EXPECT_EQ(saved->Entries[0].Width, 48);
@@ -100,14 +104,35 @@ TEST(ChooserLayout, RowsStackUnderEachOtherAndScrollWhenTheyOverflow) {
     EXPECT_EQ(layout.rows[0].chkIcon, QRect(72, 32, 49, 17));
     EXPECT_EQ(layout.rows[0].lblIcon, QRect(64, 50, 65, 41));
     EXPECT_EQ(layout.rows[0].caption, "宽: 16\r\n高: 16\r\n颜色: 16");
-    // 0 + 16 + 17 + 41 + 4
-    EXPECT_EQ(layout.rows[1].picIcons, QRect(78, 78, 32, 32));
-    EXPECT_EQ(layout.rows[1].chkIcon.top(), 110);
-    EXPECT_EQ(layout.rows[1].lblIcon.top(), 127);
-    EXPECT_EQ(layout.rows[2].picIcons, QRect(70, 172, 48, 48));
-    EXPECT_EQ(layout.rows[2].lblIcon.top(), 237);
+    // 0 + 16 + 17 + 41 + 4 would put it over the first row's label, which ends at 90.
+    EXPECT_EQ(layout.rows[1].picIcons, QRect(78, 95, 32, 32));
+    EXPECT_EQ(layout.rows[1].chkIcon.top(), 127);
+    EXPECT_EQ(layout.rows[1].lblIcon.top(), 144);
+    // 95 + 32 + 17 + 41 + 4
+    EXPECT_EQ(layout.rows[2].picIcons, QRect(70, 189, 48, 48));
+    EXPECT_EQ(layout.rows[2].lblIcon.top(), 254);
     EXPECT_EQ(layout.rows[2].caption, "宽: 48\r\n高: 48\r\n颜色: 0");
-    EXPECT_EQ(layout.picMainHeight, 288);
-    EXPECT_EQ(layout.scrollMax, 288 - 257);
+    EXPECT_EQ(layout.picMainHeight, 305);
+    EXPECT_EQ(layout.scrollMax, 305 - 257);
     EXPECT_EQ(ChooserMainTop(20), -20);
+}
+
+// A first row of 32 pixels keeps the fixed places; larger pictures are shown at 48 pixels, and
+// no picture reaches into another row's label.
+TEST(ChooserLayout, LargePicturesShrinkAndRowsNeverOverlap) {
+    IconFileInfo info;
+    for (int size : {32, 256, 16, 64}) {
+        IconEntry entry;
+        entry.Width = entry.Height = size;
+        info.Entries.push_back(entry);
+        info.Pictures.push_back(Surface(size, size).Snapshot());
+    }
+    info.Count = 4;
+    const ChooserLayout layout = LayOutChooser(info);
+    ASSERT_EQ(layout.rows.size(), 4u);
+    EXPECT_EQ(layout.rows[1].picIcons, QRect(70, 94, 48, 48));  // 0 + 32 + 17 + 41 + 4
+    EXPECT_EQ(layout.rows[2].picIcons, QRect(86, 204, 16, 16));
+    EXPECT_EQ(layout.rows[3].picIcons, QRect(70, 282, 48, 48));
+    for (size_t i = 1; i < layout.rows.size(); ++i)
+        EXPECT_GT(layout.rows[i].picIcons.top(), layout.rows[i - 1].lblIcon.bottom()) << i;
 }

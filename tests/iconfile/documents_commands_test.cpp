@@ -171,16 +171,16 @@ TEST_F(Documents, RecentFileMessagesDifferFromOpens) {
     EXPECT_EQ(RecentFiles(editor).size(), 3);
 }
 
-TEST_F(Documents, CapitalExtensionHasNoIconPathSoSaveAsksForOne) {
+TEST_F(Documents, CapitalExtensionStillSavesAnIconInPlace) {
     const QString path = WriteIcon("Face.ICO", 32);
     Open(path);
     EXPECT_EQ(Current().txtIcon, "face\r\n32x32");
+    WriteBytes(path, "stale");
+    editor.MarkModified();
     editor.RunCommand("mnuFileSave");
-    const auto saves = host.PromptsOf("save");
-    ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(
-        saves[0].filter,
-        "True Color Icon (*.ico, *.cur)|*.ico;*.cur|Bitmap (*.bmp)|*.bmp|Pictavo (*.cci)|*.cci");
+    EXPECT_TRUE(host.PromptsOf("save").empty());
+    EXPECT_EQ(ReadBytes(path), EncodeIcon(IconSurface(32)));
+    EXPECT_FALSE(Current().mModified);
     const QString longer = WriteIcon("AVeryLongName.ico", 16);
     Open(longer);
     EXPECT_EQ(Current().txtIcon, "averylo...\r\n16x16");
@@ -217,7 +217,8 @@ TEST_F(Documents, SaveAsLayeredAndOpenLayeredThroughTheMenus) {
     e.RunCommand("mnuFileSaveAs");
     EXPECT_EQ(Current().picIcon.Tag, "untitled");
     Open(Path("layers.cci"), 5);
-    EXPECT_EQ(Current().picIcon.Tag, "无标题");
+    EXPECT_EQ(Current().picIcon.Tag, Path("layers.cci"));
+    EXPECT_EQ(Current().txtIcon, "layers\r\n32x32");
     EXPECT_TRUE(SameImage(Current().picIcon, composed));
 }
 
@@ -228,12 +229,13 @@ TEST_F(Documents, OpenBitmapPutsItOnLayerZeroAndTheCanvas) {
     Open(Path("photo.bmp"), 2);
     Editor& e = editor;
     EXPECT_EQ(Current().picIcon.Width(), 32);
-    EXPECT_EQ(Current().picIcon.Tag, "无标题");
+    EXPECT_EQ(Current().picIcon.Tag, Path("photo.bmp"));
+    EXPECT_EQ(Current().txtIcon, "photo\r\n32x32");
     EXPECT_EQ(e.picLyr[0].GetPixel(3, 2), kBlack);
     EXPECT_EQ(e.picLyr[0].GetPixel(31, 19), kWhite);
     EXPECT_EQ(e.picLyr[0].GetPixel(0, 20), kTransparent);
     EXPECT_EQ(e.picEdit.GetPixel(3 * e.mZoom + 1, 2 * e.mZoom + 1), kBlack);
-    EXPECT_TRUE(RecentFiles(e).isEmpty());
+    EXPECT_EQ(RecentFiles(e), QStringList{Path("photo.bmp")});
 
     const size_t before = e.icons.size();
     WriteBytes(Path("broken.jpg"), "not a picture");
@@ -406,71 +408,48 @@ TEST_F(Documents, SaveIntoAReadOnlyFolderKeepsTheOldFileWhole) {
     EXPECT_TRUE(Current().mModified);
 }
 
-TEST_F(Documents, DropsTakeOnlyLowerCaseIcoNames) {
+TEST_F(Documents, DropsOpenWhatTheFileIs) {
     Editor& e = editor;
     WriteIcon("FACE.ICO", 48);
-    static_cast<void>(SavePicture(Surface(8, 8).Snapshot(), Path("pic.bmp")));
-    const size_t before = e.icons.size();
+    Surface picture(8, 8, kWhite);
+    ASSERT_TRUE(SavePicture(picture.Snapshot(), Path("pic.bmp")));
     DropFile(e, Path("pic.bmp"));
+    EXPECT_EQ(Current().picIcon.Tag, Path("pic.bmp"));
+    EXPECT_EQ(e.picLyr[0].GetPixel(7, 7), kWhite);
     DropFile(e, Path("FACE.ICO"));
-    EXPECT_EQ(e.icons.size(), before);
-
-    WriteBytes(Path("fake.ico"), "plain text");
-    DropFile(e, Path("fake.ico"));
-    EXPECT_EQ(e.icons.size(), before + 1);
-    EXPECT_EQ(Current().picIcon.Width(), 32);
-    EXPECT_EQ(RecentFiles(e).last(), Path("fake.ico"));
+    EXPECT_EQ(Current().picIcon.Width(), 48);
+    EXPECT_EQ(Current().txtIcon, "face\r\n48x48");
 
     const QString path = WriteIcon("Dropped Icon.ico", 48);
     DropFile(e, path);
     EXPECT_EQ(Current().picIcon.Width(), 48);
-    EXPECT_EQ(Current().txtIcon, "Dropped Icon\r\n48x48");
     EXPECT_TRUE(SameImage(e.picLyr[0], IconSurface(48)));
     EXPECT_FALSE(Current().mOriginal.IsEmpty());
-    EXPECT_EQ(RecentFiles(e).last(), path);
+    EXPECT_EQ(RecentFiles(e), QStringList({Path("pic.bmp"), Path("FACE.ICO"), path}));
+    EXPECT_TRUE(Messages().empty());
 }
 
-struct UndecodableDrop {
-    const char* name;
-    QByteArray (*bytes)();
-    int size;  // of the new document
-};
+// A file no reader takes is refused: no document, no recent entry, the file untouched.
+class UndecodableDrops : public Documents, public ::testing::WithParamInterface<const char*> {};
 
-void PrintTo(const UndecodableDrop& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class UndecodableDrops : public Documents, public ::testing::WithParamInterface<UndecodableDrop> {};
-
-TEST_P(UndecodableDrops, AddABlankUntitledDocumentSoSaveAsksForAName) {
-    const UndecodableDrop& c = GetParam();
+TEST_P(UndecodableDrops, AreRefusedWithTheMessageAndAddNothing) {
+    QByteArray bytes = "plain text";
+    if (QByteArray(GetParam()) == "IconHeaderOverBrokenImage") {
+        bytes = EncodeIcon(IconSurface(16));
+        bytes.replace(22, 40, QByteArray(40, '\x7F'));
+    }
     const QString path = Path("broken.ico");
-    WriteBytes(path, c.bytes());
+    WriteBytes(path, bytes);
     const size_t before = editor.icons.size();
     DropFile(editor, path);
-    ASSERT_EQ(editor.icons.size(), before + 1);
-    EXPECT_EQ(Current().picIcon.Width(), c.size);
-    EXPECT_EQ(Current().picIcon.Tag, "无标题");
-    EXPECT_EQ(Current().txtIcon, IconCaption("无标题", c.size, c.size));
-    EXPECT_TRUE(Current().mOriginal.IsEmpty());
-    EXPECT_EQ(RecentFiles(editor).last(), path);
-
-    editor.RunCommand("mnuFileSave");
-    EXPECT_EQ(host.PromptsOf("save").size(), 1u);
-    EXPECT_EQ(ReadBytes(path), c.bytes());
+    EXPECT_EQ(editor.icons.size(), before);
+    EXPECT_EQ(LastMessage().text, "图标文件无法被加载。");
+    EXPECT_TRUE(RecentFiles(editor).isEmpty());
+    EXPECT_EQ(ReadBytes(path), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UndecodableDrops,
-    ::testing::Values(UndecodableDrop{"PlainText", [] { return QByteArray("plain text"); }, 32},
-                      UndecodableDrop{"IconHeaderOverBrokenImage",
-                                      [] {
-                                          QByteArray bytes = EncodeIcon(IconSurface(16));
-                                          bytes.replace(22, 40, QByteArray(40, '\x7F'));
-                                          return bytes;
-                                      },
-                                      16}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UndecodableDrops,
+                         ::testing::Values("PlainText", "IconHeaderOverBrokenImage"));
 
 TEST_F(Documents, StripAfterCloseEndsSixtyEightPixelsBelowTheLastEntry) {
     struct Case {
@@ -536,9 +515,6 @@ TEST_P(OversizedFiles, AreRefusedAsUnreadable) {
     }
     EXPECT_EQ(editor.icons.size(), before + c.documentsAdded);
     EXPECT_EQ(LastMessage().text, c.message);
-    if (c.filterIndex == 0) {
-        EXPECT_EQ(Current().picIcon.Tag, "无标题");
-    }
 }
 
 constexpr qint64 k64MiB = qint64(64) << 20;
@@ -548,8 +524,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OversizedCase{"IconOf64MiBOpens", 1, k64MiB, 1, ""},
                       OversizedCase{"IconOver64MiB", 1, k64MiB + 1, 0, "图标文件无法被加载。"},
                       OversizedCase{"BitmapOver64MiB", 2, k64MiB + 1, 0, "图像文件无法被加载。"},
-                      OversizedCase{"LayeredOver64MiB", 5, k64MiB + 1, 0, ""},
-                      OversizedCase{"DroppedIconOver64MiB", 0, k64MiB + 1, 1, ""}),
+                      OversizedCase{"LayeredOver64MiB", 5, k64MiB + 1, 0, "图标文件无法被加载。"},
+                      OversizedCase{"DroppedIconOver64MiB", 0, k64MiB + 1, 0,
+                                    "图标文件无法被加载。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Documents, NamedFilesOpenByTheirExtensionInAnyCase) {
@@ -567,7 +544,7 @@ TEST_F(Documents, NamedFilesOpenByTheirExtensionInAnyCase) {
     EXPECT_TRUE(SameImage(e.picLyr[0], IconSurface(48)));
     EXPECT_EQ(RecentFiles(e).last(), icon);
     OpenNamedFile(e, Path("pic.bmp"));
-    EXPECT_EQ(Current().picIcon.Tag, "无标题");
+    EXPECT_EQ(Current().picIcon.Tag, Path("pic.bmp"));
     EXPECT_EQ(e.picLyr[0].GetPixel(7, 7), kWhite);
     OpenNamedFile(e, Path("layers.cci"));
     EXPECT_TRUE(SameImage(Current().picIcon, composed));

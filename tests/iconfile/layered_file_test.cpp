@@ -107,28 +107,21 @@ TEST_F(Layered, SplittingStopsAtTheEleventhPart) {
     EXPECT_EQ(parts.back(), "10");
 }
 
-TEST_F(Layered, BrokenPartEndsWithoutTheFinalRefresh) {
+TEST_F(Layered, ABrokenPartOrAnEleventhPartRefusesTheFileAndAddsNothing) {
     Editor& e = editor;
-    const QByteArray file = "CCI" + Bmp(32, kBlack) + "&image&" + Bmp(32, kWhite) +
-                            "&image&not a picture&image&" + Bmp(32, kBlack);
-    WriteBytes(Path("broken.cci"), file);
+    QByteArray eleven = "CCI";
+    for (int i = 0; i < 11; ++i) eleven += (i ? "&image&" : "") + Bmp(32, Rgb(i, 0, 0));
+    WriteBytes(Path("eleven.cci"), eleven);
+    WriteBytes(Path("broken.cci"), "CCI" + Bmp(32, kBlack) + "&image&" + Bmp(32, kWhite) +
+                                       "&image&not a picture&image&" + Bmp(32, kBlack));
     const size_t before = e.icons.size();
-    EXPECT_FALSE(OpenLayered(e, Path("broken.cci")));
-    ASSERT_EQ(e.icons.size(), before + 1);
-    EXPECT_EQ(e.picLyr[0].GetPixel(0, 0), kBlack);
-    EXPECT_EQ(e.picLyr[1].GetPixel(0, 0), kWhite);
-    EXPECT_EQ(e.picLyr[2].GetPixel(0, 0), kTransparent);
-    EXPECT_EQ(e.CurrentIcon().picIcon.GetPixel(0, 0), kTransparent);
-}
-
-TEST_F(Layered, ElevenPartsEndAfterTheUndoCopies) {
-    Editor& e = editor;
-    QByteArray file = "CCI";
-    for (int i = 0; i < 11; ++i) file += (i ? "&image&" : "") + Bmp(32, Rgb(i, 0, 0));
-    WriteBytes(Path("eleven.cci"), file);
-    EXPECT_FALSE(OpenLayered(e, Path("eleven.cci")));
-    EXPECT_EQ(e.picLyr[9].GetPixel(0, 0), Rgb(9, 0, 0));
-    EXPECT_EQ(e.CurrentIcon().picIcon.GetPixel(0, 0), kTransparent);
+    const Surface layer0 = e.picLyr[0];
+    for (const char* name : {"broken.cci", "eleven.cci"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(OpenLayered(e, Path(name)));
+        EXPECT_EQ(e.icons.size(), before);
+        EXPECT_TRUE(SameImage(e.picLyr[0], layer0));
+    }
 }
 
 TEST_F(Layered, VisibilityIsNotStored) {

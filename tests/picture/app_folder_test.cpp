@@ -47,7 +47,8 @@ TEST(AppFolder, HomeThenWritableExecutableFolderThenTheUsersDataFolder) {
     }
     EXPECT_EQ(InstalledSamplesFolder("/opt/p/bin"), "/opt/p/share/pictavo");
     EXPECT_EQ(InstalledSampleFolders("/opt/p/bin"),
-              QStringList({"/opt/p/share/pictavo", "/opt/p/lib/pictavo"}));
+              std::vector<SampleFolder>(
+                  {{"/opt/p/share/pictavo", ""}, {"/opt/p/lib/pictavo/Plugins", "Plugins"}}));
 }
 
 TEST(AppFolder, RelativeHomeIsMadeAbsoluteWhereTheEditorStarted) {

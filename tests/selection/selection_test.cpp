@@ -115,23 +115,33 @@ TEST_F(Selection, MoveCarriesTheVisiblePixelsAndEmptiesTheOldArea) {
     EXPECT_EQ(Layer(5, 4), kTransparent);
 }
 
-// The Ctrl key pressed while the button is held copies; Ctrl already down before the press
-// (not recorded) or only at the release does not.
-TEST_F(Selection, CtrlKeyPressedDuringTheDragCopies) {
-    for (bool during : {true, false}) {
-        SCOPED_TRACE(during);
+// Ctrl held in the drag copies: its key pressed while the button is held, or held since
+// before the press (its one key-down came too early; the press and the moves carry it, with or
+// without Shift). Ctrl only at the release, or let go before the release, moves.
+TEST_F(Selection, CtrlHeldInTheDragCopies) {
+    constexpr int kShift = 1;
+    enum class Ctrl { KeyDuringDrag, HeldBeforePress, HeldWithShift, OnlyAtRelease, LetGo };
+    for (Ctrl ctrl : {Ctrl::KeyDuringDrag, Ctrl::HeldBeforePress, Ctrl::HeldWithShift,
+                      Ctrl::OnlyAtRelease, Ctrl::LetGo}) {
+        SCOPED_TRACE(int(ctrl));
         editor.picLyr[0].EmptyPicture();
         Paint(2, 2, kRed);
         editor.HideSelection();
         DragFrame({2, 2}, {2, 2});
-        CanvasKeyDown(editor, kCtrlKey, kCtrl);
-        Press(2, 2);
-        if (during) CanvasKeyDown(editor, kCtrlKey, kCtrl);
-        Move(4, 2);
+        const int held = ctrl == Ctrl::HeldBeforePress || ctrl == Ctrl::LetGo ? kCtrl
+                         : ctrl == Ctrl::HeldWithShift                        ? kCtrl | kShift
+                                                                              : 0;
+        if (held) CanvasKeyDown(editor, kCtrlKey, kCtrl);  // before the press: not recorded
+        CanvasMouseDown(editor, 1, held, Mid(2), Mid(2));
+        if (ctrl == Ctrl::KeyDuringDrag) CanvasKeyDown(editor, kCtrlKey, kCtrl);
+        CanvasMouseMove(editor, 1, held, Mid(3), Mid(2));
+        if (ctrl == Ctrl::LetGo) CanvasKeyUp(editor, kCtrlKey, 0);
+        CanvasMouseMove(editor, 1, ctrl == Ctrl::LetGo ? 0 : held, Mid(4), Mid(2));
         CanvasMouseUp(editor, 1, kCtrl, Mid(4), Mid(2));
         CanvasKeyUp(editor, kCtrlKey, 0);
+        const bool copies = ctrl != Ctrl::OnlyAtRelease && ctrl != Ctrl::LetGo;
         EXPECT_EQ(Layer(4, 2), kRed);
-        EXPECT_EQ(Layer(2, 2), during ? kRed : kTransparent);
+        EXPECT_EQ(Layer(2, 2), copies ? kRed : kTransparent);
     }
 }
 
@@ -200,6 +210,20 @@ TEST_F(Selection, DeleteAndCutEmptyTheFrameUndoably) {
         EXPECT_EQ(host.clipboardImage.isNull(), command == std::string("mnuEditDelete"));
         Undo(editor);
         EXPECT_EQ(Layer(3, 3), kRed);
+    }
+}
+
+// A frame dragged up and left keeps the hidden frame's size: it holds no whole pixel.
+TEST_F(Selection, CopyAndCutOfAFrameWithoutPixelsEmptyTheClipboard) {
+    for (const char* command : {"mnuEditCopy", "mnuEditCut"}) {
+        SCOPED_TRACE(command);
+        editor.HideSelection();
+        DragFrame({5, 4}, {2, 3});
+        ASSERT_TRUE(editor.SelectionVisible());
+        ASSERT_TRUE(PixelRect(editor.shpSel, 20).isEmpty());
+        host.clipboardImage = QImage(2, 2, QImage::Format_RGB32);
+        Run(command);
+        EXPECT_TRUE(host.clipboardImage.isNull());
     }
 }
 

@@ -209,6 +209,16 @@ TEST_F(LanguagePack, PacksInTheChineseCodePageAndWithAByteOrderMarkAreRead) {
     EXPECT_EQ(Caption("mnuFile"), "File");
 }
 
+TEST_F(LanguagePack, AnInvalidByteSpoilsOnlyItsOwnLine) {
+    // The Latin-1 "é" of "Viéw" is no UTF-8: that line reads in the Chinese code page, the
+    // others keep their UTF-8.
+    WriteBytes(QByteArray("form=frmMain\r\nmnuFile=文件\r\nmnuView=Vi\xE9w\r\nmnuEdit=编辑"));
+    ApplyLanguagePack(editor, LanguagePackPath());
+    EXPECT_EQ(Caption("mnuFile"), "文件");
+    EXPECT_EQ(Caption("mnuEdit"), "编辑");
+    EXPECT_EQ(Caption("mnuView"), "Vi閣");
+}
+
 TEST_F(LanguagePack, PackIntegersAreSixteenBitWholeNumbers) {
     const std::vector<std::pair<QString, std::optional<int>>> cases = {{"12", 12},
                                                                        {" 12 ", 12},

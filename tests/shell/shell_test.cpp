@@ -28,17 +28,19 @@ TEST_F(Shell, StartUpCreatesFoldersAndEmptyFolderMenus) {
 }
 
 TEST_F(Shell, FilterFilesBecomeMenuItemsInNameOrder) {
-    for (const char* name : {"b.ccf", "A.ccf", "note.txt"}) {
+    for (const char* name : {"b.ccf", "A.ccf", "note.txt", ".hidden.ccf"}) {
         QFile f(AppFile(QString("Filters/") + name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     Editor second(host);
     StartUp(second);
     const MenuItem* m = second.menus.Find("mnuFilters");
-    ASSERT_EQ(m->items.size(), 2u);
-    EXPECT_EQ(m->items[0].caption, "A");
-    EXPECT_EQ(m->items[1].caption, "b");
-    EXPECT_EQ(m->items[1].name, "mnuFiltersRun(1)");
+    // A name starting with "." is a file like any other.
+    ASSERT_EQ(m->items.size(), 3u);
+    EXPECT_EQ(m->items[0].caption, ".hidden");
+    EXPECT_EQ(m->items[1].caption, "A");
+    EXPECT_EQ(m->items[2].caption, "b");
+    EXPECT_EQ(m->items[2].name, "mnuFiltersRun(2)");
 }
 
 TEST_F(Shell, MenuOpenEnablesItemsByCanvasAndSelection) {

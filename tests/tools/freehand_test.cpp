@@ -19,13 +19,37 @@ TEST_F(Freehand, PenStaysInItsCellWithoutRefreshAndPaintsZPlusOneSquaresOnNewCel
     EXPECT_EQ(editor.picEdit.GetPixel(81, 45), kTransparent);
 }
 
-TEST_F(Freehand, PenPaintsOnlyReportedCellsWithTheStartingButtonsColour) {
+TEST_F(Freehand, PenPaintsWithTheStartingButtonsColour) {
     Use(kToolPen, 10);
     Press(1, 1, 2);
-    Move(5, 1, 2);
+    Move(3, 1, 2);
     Move(6, 1, 1 | 2);  // two buttons: not a pen move
     Release(6, 1, 2);
-    EXPECT_EQ(LayerPixels(kWhite), (PixelSet{{1, 1}, {5, 1}}));
+    EXPECT_EQ(LayerPixels(kWhite), (PixelSet{{1, 1}, {2, 1}, {3, 1}}));
+}
+
+// Moves far apart are joined by the line tool's one-pixel line, on the layer, the icon and the
+// canvas alike.
+TEST_F(Freehand, PenJoinsSuccessiveCellsWithTheLineToolsLine) {
+    Use(kToolPen, 10);
+    Press(2, 2);
+    Move(9, 5);
+    Move(9, 1);
+    Surface line(32, 32, kTransparent);
+    line.DrawLine(2, 2, 9, 5, kBlack);
+    line.DrawLine(9, 5, 9, 1, kBlack);
+    line.SetPixel(9, 1, kBlack);
+    PixelSet expected;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (line.GetPixel(x, y) == kBlack) expected.insert({x, y});
+    EXPECT_EQ(LayerPixels(kBlack), expected);
+    for (const auto& [x, y] : expected) {
+        EXPECT_EQ(Icon(x, y), kBlack);
+        EXPECT_EQ(editor.picEdit.GetPixel(x * 10 + 5, y * 10 + 5), kBlack);
+    }
+    Release(9, 1);
+    EXPECT_EQ(LayerPixels(kBlack), expected);
 }
 
 TEST_F(Freehand, HiddenLayerShowsOnTheIconOnlyWhileTheButtonIsHeld) {

@@ -38,6 +38,18 @@ TEST_F(Shapes, ShiftSquaresTheBoxDownwards) {
     EXPECT_EQ(Layer(5, 6), kTransparent);
 }
 
+// Shift held since before the press sends no key-down in the drag; the press and the moves
+// carry it, and that squares the box too.
+TEST_F(Shapes, ShiftHeldBeforeThePressSquaresTheBox) {
+    Use(kToolFilledBox, 10);
+    CanvasMouseDown(editor, 1, 1, Mid(2), Mid(2));
+    CanvasMouseMove(editor, 1, 1, Mid(5), Mid(9));
+    CanvasMouseUp(editor, 1, 1, Mid(5), Mid(9));
+    EXPECT_EQ(LayerPixels(kBlack).size(), 16u);
+    EXPECT_EQ(Layer(5, 5), kBlack);
+    EXPECT_EQ(Layer(5, 6), kTransparent);
+}
+
 TEST_F(Shapes, FilledBoxWithBorderTakesTheOtherButtonsColourForTheOutline) {
     for (int button : {1, 2}) {
         Use(kToolBorderedBox, 10);

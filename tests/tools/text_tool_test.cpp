@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <QFontDatabase>
+#include <QSet>
+
 #include "colour/colour_state.h"
 #include "document/icon_documents.h"
 #include "support/editor_fixture.h"
@@ -84,6 +87,24 @@ TEST_F(TextTool, ListsSkipFifteenAndFontsAreSorted) {
     ASSERT_TRUE(fonts.contains(kFont));
     for (int i = 1; i < fonts.size(); ++i)
         EXPECT_LE(fonts[i - 1].compare(fonts[i], Qt::CaseInsensitive), 0);
+}
+
+// Families that several foundries supply ("Nimbus Sans [URW ]", "Nimbus Sans [UKWN]") are
+// listed once by their plain name; the aliases "Monospace", "Sans Serif", "Serif" not at all.
+TEST_F(TextTool, FontListNamesEachFamilyOnceWithoutFoundriesOrAliases) {
+    const QStringList fonts = InstalledFonts();
+    EXPECT_EQ(QSet<QString>(fonts.begin(), fonts.end()).size(), fonts.size());
+    for (const QString& font : fonts) {
+        EXPECT_FALSE(font.endsWith(QLatin1Char(']'))) << font.toStdString();
+        EXPECT_FALSE(font == "Monospace" || font == "Sans Serif" || font == "Serif")
+            << font.toStdString();
+    }
+    for (QString family : QFontDatabase::families()) {
+        family = family.section(QStringLiteral(" ["), 0, 0);
+        if (family != "Monospace" && family != "Sans Serif" && family != "Serif") {
+            EXPECT_TRUE(fonts.contains(family)) << family.toStdString();
+        }
+    }
 }
 
 TEST_F(TextTool, DefaultPlacementPutsTheLineTopThreeRowsAboveTheIcon) {

@@ -1,5 +1,8 @@
 #include "brushes/ui/custom_brushes_view.h"
 
+#include <functional>
+
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -9,6 +12,29 @@
 #include "widgets/surface_view.h"
 
 namespace pictavo {
+
+namespace {
+// A preview cell: a click is a left-button press and release on the cell.
+class BrushCellView : public SurfaceView {
+public:
+    using SurfaceView::SurfaceView;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        mPressed = event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click = mPressed && event->button() == Qt::LeftButton &&
+                           rect().contains(event->position().toPoint());
+        mPressed = false;
+        if (click && onClick) onClick();
+    }
+
+private:
+    bool mPressed = false;
+};
+}  // namespace
 
 CustomBrushesView::CustomBrushesView(CustomBrushes& model, const QString& name, QWidget* parent)
     : QWidget(parent),
@@ -30,22 +56,27 @@ CustomBrushesView::CustomBrushesView(CustomBrushes& model, const QString& name, 
     SyncFromModel();
 }
 
+SurfaceView* CustomBrushesView::CellView(size_t k) {
+    const BrushCell& cell = mModel.Cells()[k];
+    auto* view = new BrushCellView(
+        QStringLiteral("picPre(%1)").arg(k + 1), [this, k] { return &mModel.CellPicture(int(k)); },
+        mPicBack);
+    view->setCursor(Qt::PointingHandCursor);
+    view->onClick = [this, k] { emit brushClick(int(k)); };
+    view->setGeometry(QRect(cell.pos, QSize(kPreviewCellSize, kPreviewCellSize)));
+    view->setToolTip(cell.toolTip);
+    view->show();
+    return view;
+}
+
 void CustomBrushesView::SyncFromModel() {
     const std::vector<BrushCell>& cells = mModel.Cells();
-    while (mCells.size() < cells.size()) {
-        const size_t k = mCells.size();
-        auto* view = new SurfaceView(
-            QStringLiteral("picPre(%1)").arg(k + 1),
-            [this, k] { return &mModel.Cells()[k].picture; }, mPicBack);
-        view->setCursor(Qt::PointingHandCursor);
-        connect(view, &SurfaceView::clicked, this, [this, k] { emit brushClick(int(k)); });
-        view->show();
-        mCells.push_back(view);
-    }
+    mCells.resize(cells.size(), nullptr);
+    // The part of picBack inside the control.
+    const QRect sight(0, -mModel.PicBack().top(), width(), height());
     for (size_t k = 0; k < cells.size(); ++k) {
-        mCells[k]->setGeometry(QRect(cells[k].pos, QSize(kPreviewCellSize, kPreviewCellSize)));
-        mCells[k]->setToolTip(cells[k].toolTip);
-        mCells[k]->Rewatch();
+        const QRect place(cells[k].pos, QSize(kPreviewCellSize, kPreviewCellSize));
+        if (!mCells[k] && place.intersects(sight)) mCells[k] = CellView(k);
     }
     mPicBack->setGeometry(mModel.PicBack());
     const ScrollBar& vs = mModel.Vs();

@@ -49,7 +49,8 @@ QLabel* SwapGlyph(QWidget* parent) {
     label->setObjectName(QStringLiteral("lblSwitch"));
     label->setAccessibleName(QStringLiteral("lblSwitch"));
     label->setAlignment(Qt::AlignCenter);
-    if (QFontDatabase::families().contains(QStringLiteral("Webdings"))) {
+    // Asks for the one family; listing them all would cost the start-up more.
+    if (QFontDatabase::hasFamily(QStringLiteral("Webdings"))) {
         label->setFont(QFont(QStringLiteral("Webdings"), 12));
         label->setText(QStringLiteral("q"));
         return label;
@@ -128,6 +129,7 @@ void ColourControls::BuildBarsAndReadouts(QWidget* frame1) {
         SetColour(edit, QPalette::Base, backgrounds[i]);
         mReadouts[i] = edit;
     }
+    for (int i = 0; i < int(mReadouts.size()); ++i) SyncReadout(i);
     mReadouts[0]->setAccessibleName(QStringLiteral("Red"));
     mReadouts[1]->setAccessibleName(QStringLiteral("Green"));
     mReadouts[2]->setAccessibleName(QStringLiteral("Blue"));
@@ -141,7 +143,9 @@ void ColourControls::SyncSwatch(int slot) {
 void ColourControls::SyncReadout(int index) {
     if (index < 0 || index >= int(mReadouts.size())) return;
     const QString& text = mEditor.txtClr[index];
-    if (mReadouts[index]->text() != text) mReadouts[index]->setText(text);
+    if (mShownReadouts[size_t(index)] == text) return;
+    mShownReadouts[size_t(index)] = text;
+    mReadouts[index]->setText(text);
 }
 
 void ColourControls::SyncGeometry() {

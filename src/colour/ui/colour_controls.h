@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QObject>
+#include <QString>
 
 class QFrame;
 class QLabel;
@@ -41,6 +42,9 @@ private:
     QFrame* mTrans = nullptr;
     std::array<GradientBarView*, 3> mBars{};
     std::array<QLineEdit*, 4> mReadouts{};
+    // The model's read-out texts last shown: a language pack's text in a read-out stands
+    // until the model's text changes.
+    std::array<QString, 4> mShownReadouts;
 };
 
 }  // namespace pictavo

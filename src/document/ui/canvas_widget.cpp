@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "widgets/mouse_buttons.h"
 
@@ -97,6 +98,20 @@ void CanvasWidget::dropEvent(QDropEvent* event) {
     if (urls.isEmpty() || !onDrop) return;
     event->acceptProposedAction();
     onDrop(urls.first().toLocalFile());
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        mWheelAngle = 0;
+        return event->ignore();
+    }
+    event->accept();
+    // A touchpad turns in small steps; they count once they add up to a notch.
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    mWheelAngle += event->angleDelta().y();
+    const int steps = mWheelAngle / kNotch;
+    mWheelAngle -= steps * kNotch;
+    if (steps != 0 && onZoomSteps) onZoomSteps(steps);
 }
 
 }  // namespace pictavo

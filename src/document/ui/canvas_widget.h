@@ -17,12 +17,16 @@ public:
     using PointerHandler = std::function<void(Pointer, int button, int shift, int x, int y)>;
     using KeyHandler = std::function<void(bool down, int keyCode, int shift)>;
     using DropHandler = std::function<void(const QString& path)>;
+    using ZoomHandler = std::function<void(int steps)>;
 
     CanvasWidget(Source source, QWidget* parent);
 
     PointerHandler onPointer;
     KeyHandler onKey;
     DropHandler onDrop;
+    // Ctrl+wheel, one step per notch (120 units of wheel angle); other wheel turns are left
+    // to the parent.
+    ZoomHandler onZoomSteps;
 
     static int KeyCode(int qtKey);
     static int ShiftMask(Qt::KeyboardModifiers modifiers);
@@ -35,9 +39,12 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void Forward(Pointer kind, QMouseEvent* event, int button);
+
+    int mWheelAngle = 0;  // Ctrl+wheel turned but not yet a whole notch
 };
 
 }  // namespace pictavo

@@ -1,6 +1,9 @@
 #include "document/ui/icon_strip_view.h"
 
+#include <algorithm>
+
 #include <QLabel>
+#include <QRegion>
 #include <QScrollBar>
 
 #include "document/icon_documents.h"
@@ -35,7 +38,10 @@ void IconStripView::Grow() {
         auto* view = new SurfaceView(
             QStringLiteral("picIcon(%1)").arg(i), [this, i] { return &mEditor.icons[i].picIcon; },
             mIconsMove);
-        connect(view, &SurfaceView::clicked, this, [this, i] { SelectIcon(mEditor, i); });
+        connect(view, &SurfaceView::clicked, this, [this, i] {
+            SelectIcon(mEditor, i);
+            if (onSelected) onSelected();
+        });
         auto* label = new QLabel(mIconsMove);
         label->setObjectName(QStringLiteral("txtIcon(%1)").arg(i));
         label->setAlignment(Qt::AlignCenter);
@@ -68,6 +74,9 @@ void IconStripView::SyncGeometry(int areas) {
     if (areas & kAreaWindow) mIconsBack->setGeometry(l.picIconsBack);
     if (areas & kAreaIcons) {
         mIconsMove->setGeometry(l.picIconsMove);
+        // The entries show only above the scroll buttons, however far the strip reaches down.
+        const QRect shown(0, 0, l.picIconsBack.width(), std::max(0, l.vsIcons.rect.top()));
+        mIconsMove->setMask(QRegion(shown.translated(-l.picIconsMove.topLeft())));
         ApplyScroll(mIconsScroll, l.vsIcons, false);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,7 @@ class SurfaceView;
 
 // The strip of open documents: picIconsBack on the client area, the moving picIconsMove in it
 // with one entry per document (its picture picIcon(i) and caption txtIcon(i)), and the scroll
-// bar vsIcons. A click on an entry selects that document.
+// bar vsIcons. A click on an entry selects that document, then calls onSelected.
 class IconStripView : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
     void SyncGeometry(int areas);
     // Every entry, for the whole mirror at start-up.
     void SyncFromModel();
+
+    std::function<void()> onSelected;
 
 private:
     Editor& mEditor;

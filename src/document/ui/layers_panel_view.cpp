@@ -1,7 +1,10 @@
 #include "document/ui/layers_panel_view.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolBar>
 
@@ -18,6 +21,7 @@ namespace pictavo {
 LayersPanelView::LayersPanelView(Editor& editor, QWidget* picBack, QWidget* canvas)
     : QObject(picBack),
       mEditor(editor),
+      mCanvas(canvas),
       mLayers(NamedArea(QStringLiteral("picLayers"), picBack, 0x00C8D0D4)) {
     auto* bar = new QToolBar(mLayers);
     bar->setObjectName(QStringLiteral("tbLyr"));
@@ -32,10 +36,8 @@ LayersPanelView::LayersPanelView(Editor& editor, QWidget* picBack, QWidget* canv
             QStringLiteral("picLyr(%1)").arg(l), [this, l] { return &mEditor.picLyr[l]; },
             mLayersBack);
         view->move(LayerThumbnailPos(l));
-        connect(view, &SurfaceView::clicked, this, [this, l, canvas](Qt::MouseButton button) {
-            if (button != Qt::LeftButton) return;
-            SelectLayer(mEditor, l);
-            if (mEditor.canvasVisible) canvas->setFocus();
+        connect(view, &SurfaceView::clicked, this, [this, l](Qt::MouseButton button) {
+            if (button == Qt::LeftButton) Select(l);
         });
         auto* label = new QLabel(mLayersBack);
         label->setObjectName(QStringLiteral("lblLyr(%1)").arg(l));
@@ -45,6 +47,8 @@ LayersPanelView::LayersPanelView(Editor& editor, QWidget* picBack, QWidget* canv
                                   : QCoreApplication::translate("MainWindow", "层 %1").arg(l));
             label->adjustSize();
         });
+        // The name selects its layer as the thumbnail does.
+        label->installEventFilter(this);
         mThumbnails.push_back(view);
         mLabels.push_back(label);
     }
@@ -56,6 +60,20 @@ LayersPanelView::LayersPanelView(Editor& editor, QWidget* picBack, QWidget* canv
         mEditor.layout.vsLyr.value = v;
         LayoutLayersPanel(mEditor.layout);
     });
+}
+
+void LayersPanelView::Select(int layer) {
+    SelectLayer(mEditor, layer);
+    if (mEditor.canvasVisible) mCanvas->setFocus();
+}
+
+bool LayersPanelView::eventFilter(QObject* watched, QEvent* event) {
+    const auto label = std::find(mLabels.begin(), mLabels.end(), watched);
+    if (label == mLabels.end() || event->type() != QEvent::MouseButtonPress)
+        return QObject::eventFilter(watched, event);
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        Select(int(label - mLabels.begin()));
+    return true;
 }
 
 void LayersPanelView::SyncFromModel() {

@@ -96,7 +96,9 @@ void MultiIconsDialog::AddRow(int i, const ChooserRow& row, const Picture& pictu
     auto* image = Named(new QLabel(mMain), Indexed("picIcons", i));
     Paint(image, ChooserLayout::kBackColour);
     // Masked pixels show the box's own colour, as an icon drawn over it would.
-    image->setPixmap(QPixmap::fromImage(picture.ToImage(ChooserLayout::kBackColour)));
+    image->setPixmap(QPixmap::fromImage(
+        picture.ToImage(ChooserLayout::kBackColour)
+            .scaled(row.picIcons.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     image->setGeometry(row.picIcons);
 
     auto* check = Named(new QCheckBox(mMain), Indexed("chkIcon", i));

@@ -60,6 +60,6 @@ int main(int argc, char** argv) {
     pictavo::MainWindow window;
     window.ShowInSavedState();
     // Once the window is up, so that a message about a file stands over it.
-    QTimer::singleShot(0, &window, [&window, files = line.files] { window.OpenFiles(files); });
+    QTimer::singleShot(0, &window, [&window, files = line.files] { window.OpenStartFiles(files); });
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/main_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QWheelEvent>
 
 #include "brushes/ui/brush_panel_view.h"
 #include "colour/ui/colour_controls.h"
@@ -21,6 +23,7 @@
 #include "document/ui/icon_strip_view.h"
 #include "document/ui/layers_panel_view.h"
 #include "iconfile/document_commands.h"
+#include "iconfile/recovery.h"
 #include "iconfile/ui/multi_icons_dialog.h"
 #include "plugins/plugin_session.h"
 #include "selection/ui/selection_frame_view.h"
@@ -48,14 +51,19 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
     };
     mCanvas->onDrop = [this](const QString& path) { DropFile(*mEditor, path); };
     StartUp(*mEditor);
+    mRecovery = std::make_unique<RecoveryCopies>(*mEditor);
     EnableMenuItems(*mEditor);
     ConnectPlugins();
     resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
-        move(avail.center() - QPoint(width() / 2, height() / 2));
+        // Centred, but never above or left of the screen's top-left corner: a window larger
+        // than the screen keeps its title and menu bar reachable.
+        const QPoint centred = avail.center() - QPoint(width() / 2, height() / 2);
+        move(std::max(centred.x(), avail.left()), std::max(centred.y(), avail.top()));
     }
     SyncFromModel();
+    FocusCanvas();
 }
 
 MainWindow::~MainWindow() {
@@ -75,8 +83,8 @@ void MainWindow::ShowInSavedState() {
     }
 }
 
-void MainWindow::OpenFiles(const QStringList& paths) {
-    for (const QString& path : paths) OpenNamedFile(*mEditor, path);
+void MainWindow::OpenStartFiles(const QStringList& paths) {
+    pictavo::OpenStartFiles(*mEditor, *mRecovery, paths);
 }
 
 QAction* MainWindow::action(const QString& name) const {
@@ -91,10 +99,12 @@ void MainWindow::BuildAreas() {
     mExtra = NamedArea(QStringLiteral("picExtra"), mClient, kGrey);
     mToolColumn = new ToolColumn(*mEditor, mTools, mExtra);
     mStrip = new IconStripView(*mEditor, mClient);
+    mStrip->onSelected = [this] { FocusCanvas(); };
 
     mBack = NamedArea(QStringLiteral("picBack"), mClient, mEditor->backColor);
     mBack->installEventFilter(this);
     mCanvas = new CanvasWidget([this] { return &mEditor->picEdit; }, mBack);
+    mCanvas->installEventFilter(this);
     mSelFrame = new SelectionFrameView(*mEditor, mCanvas);
     WireCanvas();
     mHScroll = new QScrollBar(Qt::Horizontal, mBack);
@@ -128,6 +138,7 @@ void MainWindow::WireCanvas() {
                 break;
         }
     };
+    mCanvas->onZoomSteps = [this](int steps) { StepZoom(*mEditor, steps); };
     mCanvas->onKey = [this](bool down, int keyCode, int shift) {
         if (down)
             CanvasKeyDown(*mEditor, keyCode, shift);
@@ -181,6 +192,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton && !mBack->childAt(press->position().toPoint()))
             ClickBack(*mEditor);
+        return true;
+    }
+    if ((watched == mBack || watched == mCanvas) && event->type() == QEvent::Wheel) {
+        // The wheel over the canvas or around it scrolls vertically, with Shift horizontally,
+        // as the scroll bar itself would for a plain turn; Ctrl+wheel zooms the canvas.
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) return watched == mBack;
+        QScrollBar* bar = wheel->modifiers() & Qt::ShiftModifier ? mHScroll : mVScroll;
+        QWheelEvent plain(wheel->position(), wheel->globalPosition(), wheel->pixelDelta(),
+                          wheel->angleDelta(), wheel->buttons(), Qt::NoModifier, wheel->phase(),
+                          wheel->inverted(), wheel->source());
+        if (bar->isVisible()) QApplication::sendEvent(bar, &plain);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -24,6 +24,7 @@ class IconStripView;
 class LayersPanelView;
 class SelectionFrameView;
 class PluginSession;
+class RecoveryCopies;
 class ToolColumn;
 
 // frmMain: a thin wiring of widgets to the Editor. Widgets show what the model owns and
@@ -43,8 +44,9 @@ public:
     // Shows the window normal, minimised or maximised, as the preferences left it.
     void ShowInSavedState();
 
-    // Opens the files named on the command line, one after another.
-    void OpenFiles(const QStringList& paths);
+    // Once the window shows: the recovery copies left by a crash, then the files named on the
+    // command line.
+    void OpenStartFiles(const QStringList& paths);
 
     // Mirrors the whole model into the widgets: geometry, menus, title, pictures. Start-up
     // does it once; after that the model's reports keep the widgets in step.
@@ -69,6 +71,9 @@ private:
     void SyncMenu(int top);
     void SyncGeometry(int areas);
     void SyncCanvas();
+    // Keys such as D and Ctrl+arrows work at once: at start-up, after a document was picked in
+    // the strip and whenever the canvas comes back into view.
+    void FocusCanvas();
     void RebuildMenu(QMenu* menu, const MenuItem& model);
     void Trigger(const QString& name);
     void ShowAbout();
@@ -78,6 +83,7 @@ private:
     QtHost mHost;
     std::unique_ptr<Editor> mEditor;
     std::unique_ptr<PluginSession> mPlugins;
+    std::unique_ptr<RecoveryCopies> mRecovery;
     bool mClosing = false;
     // The user asked to close while the editor waited for a plug-in.
     bool mCloseAfterSending = false;

@@ -51,7 +51,13 @@ void MainWindow::ModelChanged(ViewChange change) {
 
 void MainWindow::SyncCanvas() {
     FillBackground(mBack, mEditor->backColor);
+    const bool comesBack = mEditor->canvasVisible && mCanvas->isHidden();
     mCanvas->setVisible(mEditor->canvasVisible);
+    if (comesBack) FocusCanvas();
+}
+
+void MainWindow::FocusCanvas() {
+    if (mEditor->canvasVisible) mCanvas->setFocus();
 }
 
 void MainWindow::SyncGeometry(int areas) {

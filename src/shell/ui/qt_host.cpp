@@ -4,10 +4,14 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
+#include "editor/file_filter.h"
 #include "shell/ui/system_clipboard.h"
 #include "widgets/display_text.h"
 #include "widgets/named_widgets.h"
@@ -42,6 +46,49 @@ QMessageBox::StandardButtons QtButtons(Buttons buttons) {
             return QMessageBox::Ok;
     }
 }
+
+// Qt's own dialog, whose accept step is ours to extend: Qt adds the default suffix only to a
+// name without any, so a name such as "my.house" gets the chosen type's extension here, before
+// the dialog checks whether the file exists and asks to replace it.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const QString& title, const QString& preset,
+               const QStringList& filters)
+        : QFileDialog(parent, title, preset, filters.join(QStringLiteral(";;"))) {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setOption(QFileDialog::DontUseNativeDialog);
+        setObjectName(QStringLiteral("SaveDialog"));
+    }
+
+    void AddSuffixOf(const QString& filter) {
+        mFilter = filter;
+        auto follow = [this] {
+            setDefaultSuffix(FilterExtensions(mFilter, ChosenIndex()).value(0));
+        };
+        follow();
+        connect(this, &QFileDialog::filterSelected, this, follow);
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!mFilter.isEmpty() && files.size() == 1 && !QFileInfo(files.first()).isDir()) {
+            const QString path = WithChosenSuffix(files.first(), mFilter, ChosenIndex());
+            // selectFile leaves the name field alone while it has the focus, as it has when
+            // the user pressed Return in it; the field of Qt's dialog is set directly then.
+            auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (path != files.first() && field)
+                field->setText(path);
+            else if (path != files.first())
+                selectFile(path);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    int ChosenIndex() const { return int(nameFilters().indexOf(selectedNameFilter())) + 1; }
+
+    QString mFilter;
+};
 
 std::optional<FileChoice> Choice(const QString& path, const QStringList& filters,
                                  const QString& selected) {
@@ -86,12 +133,14 @@ std::optional<FileChoice> QtHost::OpenFileDialog(const QString& title, const QSt
 }
 
 std::optional<FileChoice> QtHost::SaveFileDialog(const QString& title, const QString& filter,
-                                                 const QString& presetName, int filterIndex) {
+                                                 const QString& presetName, int filterIndex,
+                                                 NameSuffix suffix) {
     const QStringList filters = QtFilters(filter);
-    QString selected = filters.value(filterIndex - 1);
-    const QString path =
-        QFileDialog::getSaveFileName(mParent, title, presetName, filters.join(";;"), &selected);
-    return Choice(path, filters, selected);
+    SaveDialog dialog(mParent, title, presetName, filters);
+    dialog.selectNameFilter(filters.value(filterIndex - 1));
+    if (suffix == NameSuffix::OfChosenType) dialog.AddSuffixOf(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return Choice(dialog.selectedFiles().first(), filters, dialog.selectedNameFilter());
 }
 
 std::optional<Colour> QtHost::ChooseColour(Colour initial) {
@@ -145,6 +194,11 @@ void QtHost::AdvanceProgress(int value) {
 
 void QtHost::HideProgress() {
     mProgress.reset();
+}
+
+void QtHost::CallLater(int ms, std::function<void()> callback) {
+    // Dropped with the window, which outlives everything that asks.
+    QTimer::singleShot(ms, mParent, std::move(callback));
 }
 
 bool QtHost::StartProgram(const QString& program, const QStringList& arguments) {

@@ -39,6 +39,7 @@ QImage Decode(const QByteArray& bytes) {
 }  // namespace
 
 void PutClipboardImage(const QImage& image) {
+    if (image.isNull()) return QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setImage(image);
 }
 

@@ -1,0 +1,68 @@
+// Recovery copies. One write of the copies of 32 modified 48x48 documents, each written
+// atomically (what the timer does at most once every 5 s, never during a stroke), and
+// the cost a change adds to drawing (marking a modified document changed, which only notes it).
+// Budget: the write under 50 ms median; a change under 1 us.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "document/icon_documents.h"
+#include "editor/editor.h"
+#include "editor/scripted_host.h"
+#include "iconfile/recovery.h"
+#include "shell/shell.h"
+
+using namespace pictavo;
+
+namespace {
+constexpr int kDocuments = 32;
+
+void OpenDrawnDocuments(Editor& editor) {
+    for (int d = 0; d < kDocuments; ++d) {
+        CreateIconSlot(editor, 48);
+        for (int l = 0; l < Editor::kLayers; ++l)
+            for (int i = 0; i < 48; i += l + 1) editor.picLyr[l].SetPixel(i, i, Rgb(l * 40, i, d));
+        RefreshIcon(editor);
+    }
+}
+
+void BM_WriteCopiesOf32Documents48x48(benchmark::State& state) {
+    QTemporaryDir dir;
+    qputenv("PICTAVO_HOME", dir.path().toUtf8());
+    ScriptedHost host;
+    Editor editor(host);
+    StartUp(editor);
+    OpenDrawnDocuments(editor);
+    RecoveryCopies recovery(editor);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int icon = 1; icon <= kDocuments; ++icon) editor.SetModified(icon, true);
+        state.ResumeTiming();
+        recovery.WriteChanged();
+    }
+    if (!QFile::exists(recovery.CopyPath(kDocuments))) state.SkipWithError("no copy written");
+}
+
+void BM_ChangeOfAModifiedDocument(benchmark::State& state) {
+    QTemporaryDir dir;
+    qputenv("PICTAVO_HOME", dir.path().toUtf8());
+    ScriptedHost host;
+    Editor editor(host);
+    StartUp(editor);
+    RecoveryCopies recovery(editor);
+    for (auto _ : state) editor.MarkModified();
+}
+}  // namespace
+
+BENCHMARK(BM_WriteCopiesOf32Documents48x48)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeOfAModifiedDocument)->Unit(benchmark::kNanosecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
