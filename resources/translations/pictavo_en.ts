@@ -568,6 +568,10 @@ Do you want to save it?</translation>
         <translation>Recovery copies cannot be saved in %1.<byte value="xd"/>
 They will be saved in %2.</translation>
     </message>
+    <message>
+        <source>多个图标</source>
+        <translation>Multiple Icons</translation>
+    </message>
 </context>
 <context>
     <name>MultiIconsDialog</name>

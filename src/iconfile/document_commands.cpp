@@ -90,8 +90,9 @@ Read ReadIcon(Editor& editor, const QString& path, const OpenMessages& texts) {
     Result<IconFileInfo> info = ReadIconFile(path);
     if (!info || !info->Valid || info->Count == 0) return Read::Refused;
     if (info->Count != 1) {
-        const Answer answer = editor.host.MessageBox(Shown(texts.several), Shown("多个图标"),
-                                                     Buttons::YesNo, MessageIcon::Question);
+        const Answer answer = editor.host.MessageBox(
+            Shown(texts.several), QCoreApplication::translate("MainWindow", "多个图标"),
+            Buttons::YesNo, MessageIcon::Question);
         if (answer == Answer::Yes) {
             ShowMultiIcons(editor, std::move(*info), path);
             return Read::Opened;
