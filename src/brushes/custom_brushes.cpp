@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -103,10 +104,12 @@ void CustomBrushes::LoadBrushFile(const QString& fileName, const QByteArray& byt
         AddPreviewCell(parts.preview, WithoutExtension(fileName));
     } else {
         if (!parts.preview.isEmpty())
-            mHost.MessageBox(QStringLiteral("此画笔的预览不完整。\r\n%1 - %2 - %3")
-                                 .arg(parts.preview.size())
-                                 .arg(parts.preview, fileName),
-                             QStringLiteral("预览错误"), Buttons::Ok, MessageIcon::Information);
+            mHost.MessageBox(
+                QCoreApplication::translate("MainWindow", "此画笔的预览不完整。\r\n%1 - %2 - %3")
+                    .arg(parts.preview.size())
+                    .arg(parts.preview, fileName),
+                QCoreApplication::translate("MainWindow", "预览错误"), Buttons::Ok,
+                MessageIcon::Information);
         AddPreviewCell(kDefaultPreview, fileName);
     }
     mBrushTexts.push_back(parts.brushText);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "document/canvas_view.h"
 #include "editor/editor.h"
 
@@ -42,6 +44,37 @@ void StoreWorkingLayers(Editor& editor) {
 
 int StripEntryHeight(int size) {
     return Editor::kLabelHeight + size + Editor::kStripSpacing;
+}
+
+QString ShownFileTitle(const QString& path) {
+    if (path == kUntitled) return QCoreApplication::translate("MainWindow", "无标题");
+    return FileTitle(path);
+}
+
+namespace {
+// The tags of a document without a file: the first document's "untitled" and the others'
+// kUntitled.
+bool IsUntitled(const QString& tag) {
+    return tag == kUntitled || tag == QLatin1String("untitled");
+}
+
+// `text` with the untitled name it starts with in the language shown, when `tag` marks an
+// untitled document; else `text` itself.
+QString TranslateUntitledStart(const QString& text, const QString& tag) {
+    if (!IsUntitled(tag) || !text.startsWith(kUntitled)) return text;
+    return ShownFileTitle(kUntitled.toString()) + text.mid(kUntitled.size());
+}
+}  // namespace
+
+QString ShownIconCaption(const IconDocument& doc) {
+    return TranslateUntitledStart(doc.txtIcon, doc.picIcon.Tag);
+}
+
+QString ShownTitle(const Editor& editor) {
+    const bool current = editor.mCurrIcon >= 0 && editor.mCurrIcon < int(editor.icons.size());
+    // Before any document is current the title names the first one.
+    const QString tag = current ? editor.icons[editor.mCurrIcon].picIcon.Tag : kUntitled.toString();
+    return TranslateUntitledStart(editor.title, tag);
 }
 
 QString IconCaption(const QString& name, int width, int height) {

@@ -37,6 +37,13 @@ void ScrollIcons(Editor& editor, int value);
 // "C:\icons\smile.ico" and "/icons/smile.ico" give "smile"; a text without a separator is
 // returned unchanged.
 QString FileTitle(const QString& path);
+// FileTitle as the user reads it: an untitled document's name in the language shown.
+QString ShownFileTitle(const QString& path);
+// A strip caption as the user reads it: an untitled document's name in the language shown.
+QString ShownIconCaption(const IconDocument& doc);
+// The window title as the user reads it: the current untitled document's name in the language
+// shown.
+QString ShownTitle(const Editor& editor);
 // Names of nine or more characters become their first seven and "...".
 QString ShortName(const QString& name);
 // "name\r\nWxH", the caption under a strip picture.

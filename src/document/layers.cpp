@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "document/history.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
@@ -10,12 +12,14 @@ namespace pictavo {
 
 namespace {
 bool ConfirmClear(Editor& editor) {
-    const QString which = editor.mLayer == 0
-                              ? QStringLiteral("背景图层")
-                              : QStringLiteral("图层 ") + QString::number(editor.mLayer);
-    const Answer answer =
-        editor.host.MessageBox(QStringLiteral("您确认要删除 ") + which + QStringLiteral("?"),
-                               QStringLiteral("删除图层"), Buttons::YesNo, MessageIcon::Question);
+    const QString which =
+        editor.mLayer == 0
+            ? QCoreApplication::translate("MainWindow", "背景图层")
+            : QCoreApplication::translate("MainWindow", "图层 %1").arg(editor.mLayer);
+    const Answer answer = editor.host.MessageBox(
+        QCoreApplication::translate("MainWindow", "您确认要删除 %1?").arg(which),
+        QCoreApplication::translate("MainWindow", "删除图层"), Buttons::YesNo,
+        MessageIcon::Question);
     return answer == Answer::Yes;
 }
 

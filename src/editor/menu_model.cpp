@@ -1,6 +1,9 @@
 #include "editor/menu_model.h"
 
 #include <algorithm>
+#include <utility>
+
+#include <QCoreApplication>
 
 namespace pictavo {
 
@@ -118,6 +121,32 @@ void MenuBar::SetCaption(const QString& name, const QString& caption) {
     }
 }
 
+void MenuBar::SetPackCaption(const QString& name, const QString& caption) {
+    if (MenuItem* item = FindMutable(name); item && item->caption != caption) {
+        if (item->sourceCaption.isEmpty()) item->sourceCaption = item->caption;
+        item->caption = caption;
+        Changed(name);
+    }
+}
+
+void MenuBar::RestoreSourceCaptions() {
+    std::function<void(std::vector<MenuItem>&)> restore = [&](std::vector<MenuItem>& items) {
+        for (MenuItem& item : items) {
+            if (!item.sourceCaption.isEmpty()) {
+                item.caption = std::exchange(item.sourceCaption, QString());
+                Changed(item.name);
+            }
+            restore(item.items);
+        }
+    };
+    restore(mMenus);
+}
+
+QString ShownCaption(const MenuItem& item) {
+    if (!item.tag.isEmpty() || !item.sourceCaption.isEmpty()) return item.caption;
+    return QCoreApplication::translate("MainWindow", item.caption.toUtf8().constData());
+}
+
 void MenuBar::AddToFamily(const QString& menu, const QString& base, const QString& name,
                           const QString& tag) {
     std::vector<MenuItem>& items = FindMutable(menu)->items;
@@ -152,39 +181,53 @@ MenuItem PlaceholderItem(const QString& name) {
 
 MenuBar BuildMainMenus() {
     MenuBar bar({
-        Sub("mnuFile", "文件",
-            {Sub("mnuFileNew", "新建",
-                 {Item("mnuFileNew48", "48x48 Icon", "Ctrl+K"),
-                  Item("mnuFileNew32", "32x32 Icon", "Ctrl+N"),
-                  Item("mnuFileNew16", "16x16 Icon", "Ctrl+M")}),
-             Item("mnuFileOpen", "打开", "Ctrl+O"), Separator(),
-             Sub("mnuFileRecent", "最近文件", {PlaceholderItem("mnuFileRecentFiles(0)")}),
-             Separator(), Item("mnuFileSave", "保存", "Ctrl+S"), Item("mnuFileSaveAs", "另存为..."),
-             Item("mnuFileSaveAllAs", "全部保存为..."), Separator(),
-             Item("mnuFileClose", "关闭", "Ctrl+D"), Separator(),
-             Item("mnuFileExit", "退出", "Ctrl+Q")}),
-        Sub("mnuEdit", "编辑",
-            {Item("mnuEditUndo", "撤销", "Ctrl+Z"),
-             Item("mnuEditRedo", "重做", "Ctrl+Y; Ctrl+Shift+Z"), Separator(),
-             Item("mnuEditCut", "剪切", "Ctrl+X"), Item("mnuEditCopy", "拷贝", "Ctrl+C"),
-             Item("mnuEditPaste", "粘贴", "Ctrl+V"), Item("mnuEditDelete", "删除", "Del"),
-             Separator(), Item("mnuEditSelAll", "全选", "Ctrl+A")}),
-        Sub("mnuView", "视图",
-            {Sub("mnuViewZoom", "放大",
+        Sub("mnuFile", QT_TRANSLATE_NOOP("MainWindow", "文件"),
+            {Sub("mnuFileNew", QT_TRANSLATE_NOOP("MainWindow", "新建"),
+                 {Item("mnuFileNew48", QT_TRANSLATE_NOOP("MainWindow", "48x48 Icon"), "Ctrl+K"),
+                  Item("mnuFileNew32", QT_TRANSLATE_NOOP("MainWindow", "32x32 Icon"), "Ctrl+N"),
+                  Item("mnuFileNew16", QT_TRANSLATE_NOOP("MainWindow", "16x16 Icon"), "Ctrl+M")}),
+             Item("mnuFileOpen", QT_TRANSLATE_NOOP("MainWindow", "打开"), "Ctrl+O"), Separator(),
+             Sub("mnuFileRecent", QT_TRANSLATE_NOOP("MainWindow", "最近文件"),
+                 {PlaceholderItem("mnuFileRecentFiles(0)")}),
+             Separator(), Item("mnuFileSave", QT_TRANSLATE_NOOP("MainWindow", "保存"), "Ctrl+S"),
+             Item("mnuFileSaveAs", QT_TRANSLATE_NOOP("MainWindow", "另存为...")),
+             Item("mnuFileSaveAllAs", QT_TRANSLATE_NOOP("MainWindow", "全部保存为...")),
+             Separator(), Item("mnuFileClose", QT_TRANSLATE_NOOP("MainWindow", "关闭"), "Ctrl+D"),
+             Separator(), Item("mnuFileExit", QT_TRANSLATE_NOOP("MainWindow", "退出"), "Ctrl+Q")}),
+        Sub("mnuEdit", QT_TRANSLATE_NOOP("MainWindow", "编辑"),
+            {Item("mnuEditUndo", QT_TRANSLATE_NOOP("MainWindow", "撤销"), "Ctrl+Z"),
+             Item("mnuEditRedo", QT_TRANSLATE_NOOP("MainWindow", "重做"), "Ctrl+Y; Ctrl+Shift+Z"),
+             Separator(), Item("mnuEditCut", QT_TRANSLATE_NOOP("MainWindow", "剪切"), "Ctrl+X"),
+             Item("mnuEditCopy", QT_TRANSLATE_NOOP("MainWindow", "拷贝"), "Ctrl+C"),
+             Item("mnuEditPaste", QT_TRANSLATE_NOOP("MainWindow", "粘贴"), "Ctrl+V"),
+             Item("mnuEditDelete", QT_TRANSLATE_NOOP("MainWindow", "删除"), "Del"), Separator(),
+             Item("mnuEditSelAll", QT_TRANSLATE_NOOP("MainWindow", "全选"), "Ctrl+A")}),
+        Sub("mnuView", QT_TRANSLATE_NOOP("MainWindow", "视图"),
+            {Sub("mnuViewZoom", QT_TRANSLATE_NOOP("MainWindow", "放大"),
                  {ZoomItem(1, "100%", "F5"), ZoomItem(5, "500%", "F6"), ZoomItem(10, "1000%", "F7"),
                   ZoomItem(20, "2000%", "F8")}),
-             Separator(), Check("mnuViewGrid", "网格", "Ctrl+G"), Separator(),
-             Check("mnuViewBrushes", "刷子", "Ctrl+B"), Check("mnuViewLayers", "图层", "Ctrl+L")}),
-        Sub("mnuImage", "图像",
-            {Item("mnuImageFlipHo", "水平翻转"), Item("mnuImageFlipVert", "垂直翻转"),
-             Item("mnuImageRotate", "旋转图像"), Separator(), Item("mnuImageOriginal", "Original"),
-             Item("mnuImagePal", "调色板"), Separator(),
-             Sub("mnuImageCopyTo", "拷贝到", {Item("mnuImageCopyNew", "新建")}),
-             Item("mnuImageClear", "清除")}),
-        Sub("mnuFilters", "过滤器", {PlaceholderItem("mnuFiltersRun(0)")}),
-        Sub("mnuPlugins", "插件", {PlaceholderItem("mnuPluginsRun(0)")}),
-        Sub("mnuHelp", "帮助",
-            {Item("mnuHelpTest", "Test Icon"), Separator(), Item("mnuHelpAbout", "关于...")}),
+             Separator(), Check("mnuViewGrid", QT_TRANSLATE_NOOP("MainWindow", "网格"), "Ctrl+G"),
+             Separator(),
+             Check("mnuViewBrushes", QT_TRANSLATE_NOOP("MainWindow", "刷子"), "Ctrl+B"),
+             Check("mnuViewLayers", QT_TRANSLATE_NOOP("MainWindow", "图层"), "Ctrl+L"), Separator(),
+             // Both words, so that anyone finds it whatever the language shown.
+             Sub("mnuViewLanguage", "语言 Language", {PlaceholderItem("mnuViewLanguageSet(0)")})}),
+        Sub("mnuImage", QT_TRANSLATE_NOOP("MainWindow", "图像"),
+            {Item("mnuImageFlipHo", QT_TRANSLATE_NOOP("MainWindow", "水平翻转")),
+             Item("mnuImageFlipVert", QT_TRANSLATE_NOOP("MainWindow", "垂直翻转")),
+             Item("mnuImageRotate", QT_TRANSLATE_NOOP("MainWindow", "旋转图像")), Separator(),
+             Item("mnuImageOriginal", QT_TRANSLATE_NOOP("MainWindow", "Original")),
+             Item("mnuImagePal", QT_TRANSLATE_NOOP("MainWindow", "调色板")), Separator(),
+             Sub("mnuImageCopyTo", QT_TRANSLATE_NOOP("MainWindow", "拷贝到"),
+                 {Item("mnuImageCopyNew", QT_TRANSLATE_NOOP("MainWindow", "新建"))}),
+             Item("mnuImageClear", QT_TRANSLATE_NOOP("MainWindow", "清除"))}),
+        Sub("mnuFilters", QT_TRANSLATE_NOOP("MainWindow", "过滤器"),
+            {PlaceholderItem("mnuFiltersRun(0)")}),
+        Sub("mnuPlugins", QT_TRANSLATE_NOOP("MainWindow", "插件"),
+            {PlaceholderItem("mnuPluginsRun(0)")}),
+        Sub("mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "帮助"),
+            {Item("mnuHelpTest", QT_TRANSLATE_NOOP("MainWindow", "Test Icon")), Separator(),
+             Item("mnuHelpAbout", QT_TRANSLATE_NOOP("MainWindow", "关于..."))}),
     });
     bar.SetVisible(QStringLiteral("mnuPlugins"), false);
     return bar;

@@ -18,7 +18,7 @@ public:
 
     bool SetCaption(const QString& caption) override {
         if (!mMenus.Find(mFullName)) return false;
-        mMenus.SetCaption(mFullName, caption);
+        mMenus.SetPackCaption(mFullName, caption);
         return true;
     }
     bool SetText(const QString&) override { return false; }

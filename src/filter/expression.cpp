@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "picture/colour.h"
 
 namespace pictavo {
@@ -550,15 +552,17 @@ QString EvalFailureText(const EvalResult& result) {
         case EvalFailure::WordInArithmetic:
             return QStringLiteral("\"%1\" is not a number").arg(result.detail);
         case EvalFailure::DivisionByZero:
-            return QStringLiteral("Division by zero");
+            return QCoreApplication::translate("MainWindow", "Division by zero");
         case EvalFailure::LogOfNonPositive:
-            return QStringLiteral("Logarithm of a number that is not positive");
+            return QCoreApplication::translate("MainWindow",
+                                               "Logarithm of a number that is not positive");
         case EvalFailure::SqrtOfNegative:
-            return QStringLiteral("Square root of a negative number");
+            return QCoreApplication::translate("MainWindow", "Square root of a negative number");
         case EvalFailure::FractionalPowerOfNegative:
-            return QStringLiteral("Fractional power of a negative number");
+            return QCoreApplication::translate("MainWindow",
+                                               "Fractional power of a negative number");
         case EvalFailure::OutOfRange:
-            return QStringLiteral("Number out of range");
+            return QCoreApplication::translate("MainWindow", "Number out of range");
         case EvalFailure::ShortRgb:
             return QStringLiteral("rgb needs three values separated by \">\"");
         case EvalFailure::RgbPieceOutOfRange:
@@ -566,11 +570,13 @@ QString EvalFailureText(const EvalResult& result) {
         case EvalFailure::ShortPixelRead:
             return QStringLiteral("%1 needs a position x,y").arg(result.detail);
         case EvalFailure::UndefinedOperator:
-            return QStringLiteral("Operator \"%1\" has no meaning here").arg(result.detail);
+            return QCoreApplication::translate("MainWindow", "Operator \"%1\" has no meaning here")
+                .arg(result.detail);
         case EvalFailure::TooDeep:
-            return QStringLiteral("Parentheses nested too deeply");
+            return QCoreApplication::translate("MainWindow", "Parentheses nested too deeply");
         case EvalFailure::TooLong:
-            return QStringLiteral("Expression longer than %1 characters").arg(kMaxExpressionLength);
+            return QCoreApplication::translate("MainWindow", "Expression longer than %1 characters")
+                .arg(kMaxExpressionLength);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -74,20 +75,22 @@ FilterResult FilterRun::Run(const QString& name) {
     const Result<QByteArray> file =
         ReadWholeFile(QDir(mFolder).filePath(name + QStringLiteral(".ccf")), kMaxFilterBytes);
     if (!file && file.Error().kind == FailureKind::TooLarge) {
-        Fail(QStringLiteral("Filter \"%1\" is too large (over %2 KB)")
+        Fail(QCoreApplication::translate("MainWindow", "Filter \"%1\" is too large (over %2 KB)")
                  .arg(name)
                  .arg(kMaxFilterBytes / 1024));
         return mResult;
     }
     if (!file) {
-        Fail(QStringLiteral("Filter \"%1\" cannot be read: %2").arg(name, file.Error().text));
+        Fail(QCoreApplication::translate("MainWindow", "Filter \"%1\" cannot be read: %2")
+                 .arg(name, file.Error().text));
         return mResult;
     }
     const QStringList lines = SplitFilterLines(*file);
     if (!IsFilterText(lines)) return {FilterOutcome::NotAFilter, {}};
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].size() > kMaxProgramLineLength) {
-            Fail(QStringLiteral("Filter \"%1\", line %2: longer than %3 characters")
+            Fail(QCoreApplication::translate("MainWindow",
+                                             "Filter \"%1\", line %2: longer than %3 characters")
                      .arg(name)
                      .arg(i + 1)
                      .arg(kMaxProgramLineLength));
@@ -117,7 +120,8 @@ bool FilterRun::ReadDirectives(const QStringList& lines, int section, int& chann
         if (directive == Directive::None) break;
         const QString argument = DirectiveArgument(lines[i]);
         if (directive == Directive::UserInput) {
-            const auto answer = mEditor.host.InputBox(argument, QStringLiteral("User Input"));
+            const auto answer = mEditor.host.InputBox(
+                argument, QCoreApplication::translate("MainWindow", "User Input"));
             mUi = answer ? TrimBlanks(*answer) : QString();
             if (mUi.isEmpty()) {
                 mResult = {FilterOutcome::Cancelled, {}};
@@ -139,11 +143,13 @@ bool FilterRun::SetRange(Directive directive, const QString& argument, int lineN
     const bool numeric = ParsePlainNumber(argument, value);
     value = std::nearbyint(value);
     if (!numeric || value < SHRT_MIN || value > SHRT_MAX)
-        return Fail(QStringLiteral("Filter \"%1\", line %2: \"%3\" is not a whole number from "
-                                   "-32768 to 32767")
-                        .arg(mName)
-                        .arg(lineNumber + 1)
-                        .arg(TrimBlanks(argument)));
+        return Fail(
+            QCoreApplication::translate("MainWindow",
+                                        "Filter \"%1\", line %2: \"%3\" is not a whole number from "
+                                        "-32768 to 32767")
+                .arg(mName)
+                .arg(lineNumber + 1)
+                .arg(TrimBlanks(argument)));
     const int v = int(value);
     switch (directive) {
         case Directive::PixelSkipX:
@@ -203,7 +209,8 @@ void FilterRun::ApplyChannels(const QStringList& lines, int channelStart) {
     const int stepX = std::max(1, mRange.skipX + 1);
     const int stepY = std::max(1, mRange.skipY + 1);
 
-    mEditor.host.ShowProgress(QStringLiteral("Applying Filter..."), std::max(0, stopY));
+    mEditor.host.ShowProgress(QCoreApplication::translate("MainWindow", "Applying Filter..."),
+                              std::max(0, stopY));
     for (int y = std::max(0, mRange.startY); y <= stopY; y += stepY) {
         for (int x = std::max(0, mRange.startX); x <= stopX; x += stepX) {
             ProcessPixel(x, y, templates, block);
@@ -227,7 +234,8 @@ void FilterRun::ProcessPixel(int x, int y, const std::vector<ExpressionTemplate>
         templates[i].Fill(x, y, layer.Width(), layer.Height(), mExpression);
         const EvalResult result = EvalExpression(mExpression, context);
         if (!result.Ok()) {
-            Fail(QStringLiteral("Filter \"%1\" stopped at pixel (%2, %3), line %4:\n%5\n%6")
+            Fail(QCoreApplication::translate(
+                     "MainWindow", "Filter \"%1\" stopped at pixel (%2, %3), line %4:\n%5\n%6")
                      .arg(mName)
                      .arg(x)
                      .arg(y)

@@ -1,5 +1,6 @@
 #include "iconfile/document_commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,25 +20,39 @@ namespace pictavo {
 
 namespace {
 // The first five types keep their places: the chosen index is part of how files are read.
-const QString kOpenFilter = QStringLiteral(
-    "Icon Files (*.ico, *.cur)|*.ico;*.cur|Bitmap Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg|"
-    "GIF Files (*.gif)|*.gif|Pictavo (*.cci)|*.cci|PNG Files (*.png)|*.png|"
-    "所有图片 (*.ico *.cur *.bmp *.png *.jpg *.jpeg *.gif *.cci)|"
-    "*.ico;*.cur;*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.cci");
+// The last type's name is the editor's own, shown in the language shown.
+QString OpenFilter() {
+    return QStringLiteral(
+               "Icon Files (*.ico, *.cur)|*.ico;*.cur|Bitmap Files (*.bmp)|*.bmp|JPEG Files "
+               "(*.jpg)|*.jpg|GIF Files (*.gif)|*.gif|Pictavo (*.cci)|*.cci|PNG Files "
+               "(*.png)|*.png|") +
+           QCoreApplication::translate("MainWindow", "所有图片") +
+           QStringLiteral(
+               " (*.ico *.cur *.bmp *.png *.jpg *.jpeg *.gif *.cci)|"
+               "*.ico;*.cur;*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.cci");
+}
 
 // The texts of Open and of a recent file differ; both are kept as they are.
+// Source texts: translated where they are shown.
 struct OpenMessages {
-    QString notAnIcon;    // a file no reader takes, when an icon was expected
-    QString notAPicture;  // the same, when a picture was expected
-    QString title;
-    QString several;
+    const char* notAnIcon;    // a file no reader takes, when an icon was expected
+    const char* notAPicture;  // the same, when a picture was expected
+    const char* title;
+    const char* several;
 };
-const OpenMessages kOpenMessages{QStringLiteral("图标文件无法被加载。"),
-                                 QStringLiteral("图像文件无法被加载。"), QStringLiteral("错误"),
-                                 QStringLiteral("此文件包含多个图标。\r\n您要看全部文件？")};
-const OpenMessages kRecentMessages{QStringLiteral("图标无法被加载。"),
-                                   QStringLiteral("图标无法被加载。"), QStringLiteral("Error"),
-                                   QStringLiteral("此文件包含多个图标.\r\n您要全部查看吗?")};
+const OpenMessages kOpenMessages{
+    QT_TRANSLATE_NOOP("MainWindow", "图标文件无法被加载。"),
+    QT_TRANSLATE_NOOP("MainWindow", "图像文件无法被加载。"),
+    QT_TRANSLATE_NOOP("MainWindow", "错误"),
+    QT_TRANSLATE_NOOP("MainWindow", "此文件包含多个图标。\r\n您要看全部文件？")};
+const OpenMessages kRecentMessages{
+    QT_TRANSLATE_NOOP("MainWindow", "图标无法被加载。"),
+    QT_TRANSLATE_NOOP("MainWindow", "图标无法被加载。"), QT_TRANSLATE_NOOP("MainWindow", "Error"),
+    QT_TRANSLATE_NOOP("MainWindow", "此文件包含多个图标.\r\n您要全部查看吗?")};
+
+QString Shown(const char* source) {
+    return QCoreApplication::translate("MainWindow", source);
+}
 
 // The kind the Open dialog's type asks for; Unknown for "all pictures".
 FileKind KindOfOpenType(int filterIndex) {
@@ -75,8 +90,9 @@ Read ReadIcon(Editor& editor, const QString& path, const OpenMessages& texts) {
     Result<IconFileInfo> info = ReadIconFile(path);
     if (!info || !info->Valid || info->Count == 0) return Read::Refused;
     if (info->Count != 1) {
-        const Answer answer = editor.host.MessageBox(texts.several, QStringLiteral("多个图标"),
-                                                     Buttons::YesNo, MessageIcon::Question);
+        const Answer answer = editor.host.MessageBox(
+            Shown(texts.several), QCoreApplication::translate("MainWindow", "多个图标"),
+            Buttons::YesNo, MessageIcon::Question);
         if (answer == Answer::Yes) {
             ShowMultiIcons(editor, std::move(*info), path);
             return Read::Opened;
@@ -130,8 +146,8 @@ void OpenPath(Editor& editor, const QString& path, FileKind expected, const Open
         ReadAs(editor, content, path, texts) == Read::Opened)
         return;
     const bool picture = Reader(expected) == FileKind::Picture;
-    editor.host.MessageBox(picture ? texts.notAPicture : texts.notAnIcon, texts.title, Buttons::Ok,
-                           MessageIcon::Critical);
+    editor.host.MessageBox(Shown(picture ? texts.notAPicture : texts.notAnIcon), Shown(texts.title),
+                           Buttons::Ok, MessageIcon::Critical);
 }
 
 bool IsOpen(Editor& editor) {
@@ -141,8 +157,9 @@ bool IsOpen(Editor& editor) {
 // The recent list and the command line name files that may have gone since.
 bool Exists(Editor& editor, const QString& path) {
     if (FileExists(path)) return true;
-    editor.host.MessageBox(path + QStringLiteral("\r\n不存在"), QStringLiteral("文件错误"),
-                           Buttons::Ok, MessageIcon::Information);
+    editor.host.MessageBox(QCoreApplication::translate("MainWindow", "%1\r\n不存在").arg(path),
+                           QCoreApplication::translate("MainWindow", "文件错误"), Buttons::Ok,
+                           MessageIcon::Information);
     return false;
 }
 }  // namespace
@@ -153,7 +170,8 @@ void NewIcon(Editor& editor, int size) {
 }
 
 void OpenFile(Editor& editor) {
-    const auto choice = editor.host.OpenFileDialog(QStringLiteral("打开"), kOpenFilter, 1);
+    const auto choice = editor.host.OpenFileDialog(
+        QCoreApplication::translate("MainWindow", "打开"), OpenFilter(), 1);
     if (!choice) return;
     OpenPath(editor, choice->path, KindOfOpenType(choice->filterIndex), kOpenMessages);
 }
@@ -182,8 +200,10 @@ void CloseIcon(Editor& editor) {
     IconDocument& doc = editor.CurrentIcon();
     if (doc.IsModified()) {
         const Answer answer = editor.host.MessageBox(
-            FileTitle(doc.picIcon.Tag) + QStringLiteral(" 已经变化.\r\n您是否需要保存？"),
-            QStringLiteral("保存"), Buttons::YesNoCancel, MessageIcon::Question);
+            QCoreApplication::translate("MainWindow", "%1 已经变化.\r\n您是否需要保存？")
+                .arg(ShownFileTitle(doc.picIcon.Tag)),
+            QCoreApplication::translate("MainWindow", "保存"), Buttons::YesNoCancel,
+            MessageIcon::Question);
         if (answer == Answer::Cancel) return;
         if (answer == Answer::Yes && !SaveDocumentForClose(editor, editor.mCurrIcon)) return;
     }

@@ -1,5 +1,7 @@
 #include "iconfile/document_save.h"
 
+#include <QCoreApplication>
+
 #include "document/history.h"
 #include "document/icon_documents.h"
 #include "document/icon_size.h"
@@ -20,8 +22,9 @@ const QString kSaveAsFilter = QStringLiteral(
 
 SaveResult Written(Editor& editor, const Result<void>& written, const QString& path) {
     if (written) return SaveResult::Saved;
-    editor.host.MessageBox(path + QStringLiteral("\r\n无法保存。"), QStringLiteral("保存错误"),
-                           Buttons::Ok, MessageIcon::Critical);
+    editor.host.MessageBox(QCoreApplication::translate("MainWindow", "%1\r\n无法保存。").arg(path),
+                           QCoreApplication::translate("MainWindow", "保存错误"), Buttons::Ok,
+                           MessageIcon::Critical);
     return SaveResult::Failed;
 }
 
@@ -41,8 +44,10 @@ SaveResult WriteIconFile(Editor& editor, int icon, const QString& path) {
     const Surface strip = SavedStrip(editor, icon);
     if (!IsIconSize(strip.Width()) && !IsIconSize(strip.Height())) {
         editor.host.MessageBox(
-            QStringLiteral("Pictavo仅仅能够保存 16x16, 32x32 或 48x48 格式的图标。"),
-            QStringLiteral("保存错误"), Buttons::Ok, MessageIcon::Critical);
+            QCoreApplication::translate("MainWindow",
+                                        "Pictavo仅仅能够保存 16x16, 32x32 或 48x48 格式的图标。"),
+            QCoreApplication::translate("MainWindow", "保存错误"), Buttons::Ok,
+            MessageIcon::Critical);
         return SaveResult::Failed;
     }
     try {
@@ -105,12 +110,16 @@ SaveResult SaveIconAs(Editor& editor, int icon) {
     IconDocument& doc = editor.icons[icon];
     const int w = doc.picIcon.Width();
     if (!IsIconSize(w)) {
-        editor.host.MessageBox(QStringLiteral("Pictavo仅仅能够编辑 48x48, 32x32  16x16 格式的图标"),
-                               QStringLiteral("错误"), Buttons::Ok, MessageIcon::Information);
+        editor.host.MessageBox(
+            QCoreApplication::translate("MainWindow",
+                                        "Pictavo仅仅能够编辑 48x48, 32x32  16x16 格式的图标"),
+            QCoreApplication::translate("MainWindow", "错误"), Buttons::Ok,
+            MessageIcon::Information);
         return SaveResult::Failed;
     }
-    const auto choice = editor.host.SaveFileDialog(QStringLiteral("另存为"), kSaveAsFilter,
-                                                   doc.picIcon.Tag, 1, NameSuffix::OfChosenType);
+    const auto choice =
+        editor.host.SaveFileDialog(QCoreApplication::translate("MainWindow", "另存为"),
+                                   kSaveAsFilter, doc.picIcon.Tag, 1, NameSuffix::OfChosenType);
     if (!choice) return SaveResult::Cancelled;
     const QString path = choice->path;
     AddRecentFile(editor, path);
@@ -125,9 +134,9 @@ SaveResult SaveIconAs(Editor& editor, int icon) {
 }
 
 SaveResult SaveAllAs(Editor& editor) {
-    const auto choice = editor.host.SaveFileDialog(QStringLiteral("全部保存为"),
-                                                   QStringLiteral("Icons (*.ico)|*.ico"), {}, 1,
-                                                   NameSuffix::OfChosenType);
+    const auto choice = editor.host.SaveFileDialog(
+        QCoreApplication::translate("MainWindow", "全部保存为"),
+        QStringLiteral("Icons (*.ico)|*.ico"), {}, 1, NameSuffix::OfChosenType);
     if (!choice) return SaveResult::Cancelled;
     std::vector<IconImage> images;
     for (int i = 0; i < int(editor.icons.size()); ++i) {
@@ -136,8 +145,10 @@ SaveResult SaveAllAs(Editor& editor) {
         const Surface strip = SavedStrip(editor, i);
         if (!IsIconSize(strip.Width())) {
             editor.host.MessageBox(
-                QStringLiteral("Pictavo仅仅能够编辑48x48, 32x32 16x16 格式的图标。"),
-                QStringLiteral("Stop"), Buttons::Ok, MessageIcon::Information);
+                QCoreApplication::translate("MainWindow",
+                                            "Pictavo仅仅能够编辑48x48, 32x32 16x16 格式的图标。"),
+                QCoreApplication::translate("MainWindow", "Stop"), Buttons::Ok,
+                MessageIcon::Information);
             continue;
         }
         images.push_back({strip.Width(), strip.Height(), EncodeIconImage(strip)});

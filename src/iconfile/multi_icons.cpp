@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "document/canvas_view.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
@@ -29,7 +31,7 @@ QSize ShownSize(const Picture& p) {
 }
 
 QString RowCaption(const IconEntry& entry) {
-    return QStringLiteral("宽: %1\r\n高: %2\r\n颜色: %3")
+    return QCoreApplication::translate("MultiIconsDialog", "宽: %1\r\n高: %2\r\n颜色: %3")
         .arg(entry.Width)
         .arg(entry.Height)
         .arg(entry.ColorCount);

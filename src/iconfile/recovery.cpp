@@ -21,10 +21,17 @@
 namespace pictavo {
 
 namespace {
-const QString kTitle = QStringLiteral("恢复");
-const QString kQuestion = QStringLiteral("恢复未保存的图标?\r\n共 %1 个：\r\n%2");
-const QString kDamaged = QStringLiteral("恢复副本已损坏，已跳过：\r\n%1");
-const QString kMovedAside = QStringLiteral("无法在 %1 中保存恢复副本。\r\n恢复副本将保存在 %2。");
+// Source texts: translated where they are shown.
+const char* const kTitle = QT_TRANSLATE_NOOP("MainWindow", "恢复");
+const char* const kQuestion =
+    QT_TRANSLATE_NOOP("MainWindow", "恢复未保存的图标?\r\n共 %1 个：\r\n%2");
+const char* const kDamaged = QT_TRANSLATE_NOOP("MainWindow", "恢复副本已损坏，已跳过：\r\n%1");
+const char* const kMovedAside =
+    QT_TRANSLATE_NOOP("MainWindow", "无法在 %1 中保存恢复副本。\r\n恢复副本将保存在 %2。");
+
+QString Shown(const char* source) {
+    return QCoreApplication::translate("MainWindow", source);
+}
 
 const QString kCopySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
@@ -112,7 +119,8 @@ std::vector<LeftCopy> ReadLeftCopies(Editor& editor, const QString& folder,
         const Result<QByteArray> bytes = ReadWholeFile(file);
         Result<RecoveryCopy> copy = bytes ? DecodeRecoveryCopy(*bytes) : bytes.Error();
         if (!copy) {
-            editor.host.MessageBox(kDamaged.arg(file), kTitle, Buttons::Ok, MessageIcon::Warning);
+            editor.host.MessageBox(Shown(kDamaged).arg(file), Shown(kTitle), Buttons::Ok,
+                                   MessageIcon::Warning);
             SetAside(file);
             continue;
         }
@@ -234,8 +242,9 @@ void RecoveryCopies::RemoveOwnCopies() {
 
 void RecoveryCopies::OfferLeftCopies() {
     if (mFallback && !mFolder.isEmpty())
-        mEditor.host.MessageBox(kMovedAside.arg(AppPath(QStringLiteral("Recovery")), mFolder),
-                                QStringLiteral("Pictavo"), Buttons::Ok, MessageIcon::Information);
+        mEditor.host.MessageBox(
+            Shown(kMovedAside).arg(AppPath(QStringLiteral("Recovery")), mFolder),
+            QStringLiteral("Pictavo"), Buttons::Ok, MessageIcon::Information);
     if (mFolder.isEmpty()) return;
     GoneEditors gone = TakeGoneEditors(mFolder, mId);
     const std::vector<LeftCopy> left = ReadLeftCopies(mEditor, mFolder, gone.ids);
@@ -243,8 +252,8 @@ void RecoveryCopies::OfferLeftCopies() {
         QStringList names;
         for (const LeftCopy& each : left) names << each.copy.name;
         const Answer answer = mEditor.host.MessageBox(
-            kQuestion.arg(left.size()).arg(names.join(QStringLiteral("\r\n"))), kTitle,
-            Buttons::YesNo, MessageIcon::Question);
+            Shown(kQuestion).arg(left.size()).arg(names.join(QStringLiteral("\r\n"))),
+            Shown(kTitle), Buttons::YesNo, MessageIcon::Question);
         if (answer == Answer::Yes) {
             for (const LeftCopy& each : left) Reopen(mEditor, each.copy);
             // The reopened documents are safe in this editor's copies before the old ones go.

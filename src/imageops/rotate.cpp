@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "document/history.h"
@@ -98,8 +99,9 @@ std::optional<int> RotationDegrees(const QString& answer) {
 }
 
 void RotateImage(Editor& editor) {
-    const std::optional<QString> answer = editor.host.InputBox(
-        QStringLiteral("Enter degree, 0 - 360"), QStringLiteral("Rotate Image"));
+    const std::optional<QString> answer =
+        editor.host.InputBox(QCoreApplication::translate("MainWindow", "Enter degree, 0 - 360"),
+                             QCoreApplication::translate("MainWindow", "Rotate Image"));
     const std::optional<int> degrees = answer ? RotationDegrees(*answer) : std::nullopt;
     if (!degrees) return;
     HistoryStep step(editor);

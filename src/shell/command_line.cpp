@@ -38,6 +38,9 @@ QString HelpText() {
                "  --version   Shows the version.\n"
                "  --          Ends the options; every later argument is a file.\n"
                "\n"
+               "Language: the editor starts in Chinese; choose English (or 中文 again) under\n"
+               "View > 语言 Language. The choice takes effect at once and is kept in prefs.ini.\n"
+               "\n"
                "Settings (prefs.ini) and the Filters, Brushes and Plugins folders are in\n"
                "  %1\n"
                "(set PICTAVO_HOME to use another folder).\n")

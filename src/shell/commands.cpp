@@ -7,6 +7,7 @@
 #include "iconfile/document_commands.h"
 #include "imageops/image_commands.h"
 #include "selection/selection.h"
+#include "shell/languages.h"
 #include "tools/drawing_tools.h"
 
 namespace pictavo {
@@ -19,6 +20,7 @@ void RegisterCommands(Editor& editor) {
     RegisterFilterCommands(editor.commands);
     RegisterFileCommands(editor.commands);
     RegisterImageCommands(editor.commands);
+    RegisterLanguageCommands(editor.commands);
     RegisterCustomBrush(editor.tools);
 }
 

@@ -10,6 +10,7 @@
 #include "picture/app_folder.h"
 #include "picture/ini.h"
 #include "shell/language_pack.h"
+#include "shell/languages.h"
 
 namespace pictavo {
 
@@ -88,6 +89,8 @@ void LoadPreferences(Editor& editor) {
     const bool showPlugins =
         prefs.Read(kSection, QStringLiteral("showplugins")) == QLatin1String("1");
     editor.menus.SetVisible(QStringLiteral("mnuPlugins"), showPlugins);
+    // The chosen catalog first: the language pack then has the last word at start-up.
+    UseLanguage(editor, prefs.Read(kSection, QStringLiteral("language")));
     if (FileExists(LanguagePackPath())) ApplyLanguagePack(editor, LanguagePackPath());
 }
 

@@ -9,13 +9,15 @@ namespace pictavo {
 class Editor;
 
 // prefs.ini in the app folder, section "Main": GRID, LAYERS, BRUSHES, ZOOM, BACKCOLOR,
-// WINDOW, RECENTCOUNT and RECENT0.. (the recent paths, top first), and SHOWPLUGINS, which
-// shows the hidden Plug-ins menu when it is 1.
+// WINDOW, RECENTCOUNT and RECENT0.. (the recent paths, top first), SHOWPLUGINS, which
+// shows the hidden Plug-ins menu when it is 1, and LANGUAGE, the code of the language shown
+// (written when the user chooses one; Chinese when absent).
 QString PreferencesPath();
 
 // Start-up: grid, editor-area colour, panels (then the editor area's layout), zoom, recent
-// list, window state; then the language pack lan.lpk when it exists. Missing or unusable values
-// leave the defaults: grid on, both panels shown, zoom 10, grey, normal window, empty recent list.
+// list, window state, language; then the language pack lan.lpk when it exists. Missing or
+// unusable values leave the defaults: grid on, both panels shown, zoom 10, grey, normal window,
+// empty recent list, Chinese.
 void LoadPreferences(Editor& editor);
 
 // First step of the close request: writes every key back. Fails when the file could not be

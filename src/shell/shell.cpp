@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -15,6 +16,7 @@
 #include "picture/app_folder.h"
 #include "plugins/plugin_menu.h"
 #include "shell/commands.h"
+#include "shell/languages.h"
 #include "shell/preferences.h"
 #include "tools/tool_set.h"
 
@@ -62,6 +64,7 @@ void StartUp(Editor& editor) {
     RegisterCommands(editor);
     // The first document is part of the window itself; the preferences then zoom its canvas.
     SetUpFirstDocument(editor);
+    FillLanguageMenu(editor, LanguagesFolder());
     LoadPreferences(editor);
     SetUpColourBar(editor);
     editor.CurrentIcon().picIcon.Commit();
@@ -95,8 +98,10 @@ bool CloseRequest(Editor& editor) {
         const IconDocument& doc = editor.icons[i];
         if (doc.picIcon.Tag.isEmpty() || !doc.IsModified()) continue;
         const Answer answer = editor.host.MessageBox(
-            FileTitle(doc.picIcon.Tag) + QStringLiteral(" 已经改变\r\n您是否需要保存？"),
-            QStringLiteral("保存"), Buttons::YesNoCancel, MessageIcon::Question);
+            QCoreApplication::translate("MainWindow", "%1 已经改变\r\n您是否需要保存？")
+                .arg(ShownFileTitle(doc.picIcon.Tag)),
+            QCoreApplication::translate("MainWindow", "保存"), Buttons::YesNoCancel,
+            MessageIcon::Question);
         if (answer == Answer::Cancel) return false;
         if (answer == Answer::Yes && !SaveDocumentForClose(editor, i)) return false;
     }

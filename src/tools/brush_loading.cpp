@@ -1,5 +1,6 @@
 #include "tools/brush_loading.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "editor/editor.h"
@@ -17,10 +18,11 @@ BrushFileBytes ReadBrushFile(const QString& path) {
 }
 
 void RefuseLargeBrushFile(Host& host, const QString& fileName) {
-    host.MessageBox(QStringLiteral("Brush file \"%1\" is too large (over %2 KB)")
-                        .arg(fileName)
-                        .arg(kMaxBrushFileBytes / 1024),
-                    QStringLiteral("Pictavo"), Buttons::Ok, MessageIcon::Warning);
+    host.MessageBox(
+        QCoreApplication::translate("MainWindow", "Brush file \"%1\" is too large (over %2 KB)")
+            .arg(fileName)
+            .arg(kMaxBrushFileBytes / 1024),
+        QStringLiteral("Pictavo"), Buttons::Ok, MessageIcon::Warning);
 }
 
 Result<LoadedBrush> ParseBrushFile(const QByteArray& bytes) {
@@ -42,8 +44,8 @@ void LoadCustomBrush(Editor& editor, int strip) {
     // With no brush yet the dialog starts in the program's folder (where Brushes/ lies), else
     // at the file it named last.
     if (editor.mBrushData.isEmpty()) editor.brushDialogFile = AppFolder();
-    const std::optional<FileChoice> choice =
-        editor.host.OpenFileDialog(QStringLiteral("打开"), filter, 1, editor.brushDialogFile);
+    const std::optional<FileChoice> choice = editor.host.OpenFileDialog(
+        QCoreApplication::translate("MainWindow", "打开"), filter, 1, editor.brushDialogFile);
     if (choice) editor.brushDialogFile = choice->path;
     editor.mToolType = kToolCustomBrush;
     const BrushFileBytes file = ReadBrushFile(editor.brushDialogFile);

@@ -1,5 +1,7 @@
 #include "tools/pointer_handlers.h"
 
+#include <QCoreApplication>
+
 #include "document/history.h"
 #include "document/icon_documents.h"
 #include "document/icon_size.h"
@@ -52,8 +54,11 @@ void EndDrag(Editor& editor) {
 void CanvasMouseDown(Editor& editor, int button, int shift, int x, int y) {
     IconDocument& doc = editor.CurrentIcon();
     if (!IsIconSize(doc.picIcon.Width())) {
-        editor.host.MessageBox(QStringLiteral("Pictavo仅仅能够编辑48x48, 32x32  16x16 格式的图标"),
-                               QStringLiteral("错误"), Buttons::Ok, MessageIcon::Information);
+        editor.host.MessageBox(
+            QCoreApplication::translate("MainWindow",
+                                        "Pictavo仅仅能够编辑48x48, 32x32  16x16 格式的图标"),
+            QCoreApplication::translate("MainWindow", "错误"), Buttons::Ok,
+            MessageIcon::Information);
         return;
     }
     if (!IsColourButton(button)) return;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "editor/editor.h"
 #include "tools/brush_loading.h"
 
@@ -10,14 +12,14 @@ namespace pictavo {
 
 namespace {
 constexpr std::array<ToolButton, kToolButtons> kButtons = {{
-    {kToolSelect, "选择"},
-    {kToolText, "文本"},
-    {kToolPen, "笔工具"},
-    {kToolLine, "线条"},
-    {kToolPicker, "取色器"},
-    {kToolFill, "填充颜色"},
-    {kToolBox, "盒子"},
-    {kToolCircle, "圆"},
+    {kToolSelect, QT_TRANSLATE_NOOP("MainWindow", "选择")},
+    {kToolText, QT_TRANSLATE_NOOP("MainWindow", "文本")},
+    {kToolPen, QT_TRANSLATE_NOOP("MainWindow", "笔工具")},
+    {kToolLine, QT_TRANSLATE_NOOP("MainWindow", "线条")},
+    {kToolPicker, QT_TRANSLATE_NOOP("MainWindow", "取色器")},
+    {kToolFill, QT_TRANSLATE_NOOP("MainWindow", "填充颜色")},
+    {kToolBox, QT_TRANSLATE_NOOP("MainWindow", "盒子")},
+    {kToolCircle, QT_TRANSLATE_NOOP("MainWindow", "圆")},
 }};
 
 struct Strip {
@@ -28,31 +30,35 @@ struct Strip {
 };
 
 constexpr std::array<Strip, 4> kStrips = {{
-    {1, 1, 2, {{{kToolPen, "Pen Tool"}, {kToolCustomBrush, "Custom Pen Tool", true}}}},
+    {1,
+     1,
+     2,
+     {{{kToolPen, QT_TRANSLATE_NOOP("MainWindow", "Pen Tool")},
+       {kToolCustomBrush, QT_TRANSLATE_NOOP("MainWindow", "Custom Pen Tool"), true}}}},
     {3,
      2,
      4,
-     {{{kToolBox, "Box Tool"},
-       {kToolFilledBox, "Filled Box"},
-       {kToolBorderedBox, "Filled Box w/ Border"},
-       {kToolCustomBrush, "Custom Box Tool", true},
-       {kToolGradientBoxEW, "Gradient Filled Box EW"},
-       {kToolGradientBoxNESW, "Gradient Filled Box NESW"},
-       {kToolGradientBoxNS, "Gradient Filled Box NS"},
-       {kToolGradientBoxNWSE, "Gradient Filled Box NWSE"}}}},
+     {{{kToolBox, QT_TRANSLATE_NOOP("MainWindow", "Box Tool")},
+       {kToolFilledBox, QT_TRANSLATE_NOOP("MainWindow", "Filled Box")},
+       {kToolBorderedBox, QT_TRANSLATE_NOOP("MainWindow", "Filled Box w/ Border")},
+       {kToolCustomBrush, QT_TRANSLATE_NOOP("MainWindow", "Custom Box Tool"), true},
+       {kToolGradientBoxEW, QT_TRANSLATE_NOOP("MainWindow", "Gradient Filled Box EW")},
+       {kToolGradientBoxNESW, QT_TRANSLATE_NOOP("MainWindow", "Gradient Filled Box NESW")},
+       {kToolGradientBoxNS, QT_TRANSLATE_NOOP("MainWindow", "Gradient Filled Box NS")},
+       {kToolGradientBoxNWSE, QT_TRANSLATE_NOOP("MainWindow", "Gradient Filled Box NWSE")}}}},
     {5,
      1,
      4,
-     {{{kToolCircle, "Circle Tool"},
-       {kToolFilledCircle, "Filled Circle"},
-       {kToolBorderedCircle, "Filled Circle w/ Border"},
-       {kToolGradientCircle, "Gradient Filled Circle"}}}},
+     {{{kToolCircle, QT_TRANSLATE_NOOP("MainWindow", "Circle Tool")},
+       {kToolFilledCircle, QT_TRANSLATE_NOOP("MainWindow", "Filled Circle")},
+       {kToolBorderedCircle, QT_TRANSLATE_NOOP("MainWindow", "Filled Circle w/ Border")},
+       {kToolGradientCircle, QT_TRANSLATE_NOOP("MainWindow", "Gradient Filled Circle")}}}},
     {10,
      1,
      3,
-     {{{kToolLine, "Line Tool"},
-       {kToolThickLine, "Thick Line Tool"},
-       {kToolThickerLine, "Thicker Line Tool"}}}},
+     {{{kToolLine, QT_TRANSLATE_NOOP("MainWindow", "Line Tool")},
+       {kToolThickLine, QT_TRANSLATE_NOOP("MainWindow", "Thick Line Tool")},
+       {kToolThickerLine, QT_TRANSLATE_NOOP("MainWindow", "Thicker Line Tool")}}}},
 }};
 
 const Strip* FindStrip(int strip) {
@@ -99,7 +105,7 @@ const StripCell* StripCellAt(int strip, int column, int row) {
 
 QString StripToolTip(int strip, int x, int y) {
     const StripCell* cell = StripCellAt(strip, CellIndex(x), CellIndex(y));
-    return cell ? QString::fromUtf8(cell->name) : QString();
+    return cell ? QCoreApplication::translate("MainWindow", cell->name) : QString();
 }
 
 ToolBarResult ClickToolBar(Editor& editor, int position) {

@@ -18,7 +18,7 @@ inline constexpr int kStripCell = 20;
 // A tool-bar button of tbTools, by 1-based position.
 struct ToolButton {
     ToolType tag;
-    const char* toolTip;
+    const char* toolTip;  // source text, shown translated
 };
 ToolButton ToolBarButton(int position);
 
@@ -26,7 +26,7 @@ ToolButton ToolBarButton(int position);
 // its type.
 struct StripCell {
     ToolType type = kToolPen;
-    const char* name = "";
+    const char* name = "";  // source text, shown translated
     bool loadsBrush = false;
 };
 // The strips are n = 1, 3, 5 and 10; other n have no strip (0 columns, 0 rows).
@@ -34,7 +34,7 @@ int StripColumns(int strip);
 int StripRows(int strip);
 // The cell at (column, row), or nullptr outside the strip.
 const StripCell* StripCellAt(int strip, int column, int row);
-// The tool tip for the pointer at (x, y) inside the strip; empty outside.
+// The tool tip for the pointer at (x, y) inside the strip, translated; empty outside.
 QString StripToolTip(int strip, int x, int y);
 
 enum class ToolBarResult { Done, OpenTextDialog };

@@ -17,10 +17,12 @@ cleanup() {
 trap cleanup EXIT
 
 # The X server picks a free display itself and names it on descriptor 3 once it listens, so
-# tests running side by side never share or steal one.
+# tests running side by side never share or steal one. -noreset: without it the server resets
+# when its last client (the xdpyinfo below, or an editor that quit) goes, and a client that
+# connects during the reset is refused.
 start_display() {
     local named="$TMPDIR_E2E/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$named" ] && break; sleep 0.1; done
     [ -s "$named" ] || fail "no X server"
@@ -37,16 +39,18 @@ start_editor() {
 }
 
 # launch_editor FOLDER [ARGUMENT...]: as start_editor, on the display already running.
+# START_TITLE is the title awaited (the Chinese one by default).
 launch_editor() {
+    local title=${START_TITLE:-无标题 - Pictavo}
     QT_QPA_PLATFORM=xcb "$1/pictavo" "${@:2}" >"$TMPDIR_E2E/app.log" 2>&1 &
     APP_PID=$!
     WIN=""
     for _ in $(seq 300); do
-        WIN=$(xdotool search --onlyvisible --name "^无标题 - Pictavo$" 2>/dev/null | head -n 1) || true
+        WIN=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
         [ -n "$WIN" ] && break
         sleep 0.1
     done
-    [ -n "$WIN" ] || fail "no window titled 无标题 - Pictavo"
+    [ -n "$WIN" ] || fail "no window titled $title"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$WIN" | sed 's/^/WIN_/')"
     # The client area starts below the menu bar.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "document/history.h"
 #include "document/icon_documents.h"
 #include "editor/editor.h"
@@ -279,8 +281,10 @@ TEST_F(FilterRunnerTest, BadFilesEndTheCommandWithAMessage) {
     EXPECT_EQ(Run(QStringLiteral("large")).message, "Filter \"large\" is too large (over 16 KB)");
     EXPECT_EQ(Run(QStringLiteral("longline")).message,
               "Filter \"longline\", line 3: longer than 1024 characters");
+    // The system's reason in Qt's own words, in the language shown.
     EXPECT_EQ(Run(QStringLiteral("missing")).message,
-              "Filter \"missing\" cannot be read: No such file or directory");
+              "Filter \"missing\" cannot be read: " +
+                  QCoreApplication::translate("QIODevice", "No such file or directory"));
     EXPECT_EQ(Run(QStringLiteral("badrange")).message,
               "Filter \"badrange\", line 3: \"lots\" is not a whole number from -32768 to 32767");
     EXPECT_EQ(Run(QStringLiteral("huge")).outcome, FilterOutcome::Failed);

@@ -31,8 +31,9 @@ TEST(CommandLine, FilesOptionsAndTheEndOfOptions) {
     }
 }
 
-TEST(CommandLine, HelpNamesTheAppFolderInUse) {
+TEST(CommandLine, HelpNamesTheAppFolderInUseAndTheLanguageMenu) {
     qputenv("PICTAVO_HOME", "/somewhere/pictavo");
     EXPECT_TRUE(HelpText().contains("\n  /somewhere/pictavo\n"));
+    EXPECT_TRUE(HelpText().contains("View > 语言 Language"));
     qunsetenv("PICTAVO_HOME");
 }

@@ -5,7 +5,10 @@
 #include <QFile>
 
 #include "editor/named_controls.h"
+#include "picture/ini.h"
 #include "shell/language_pack.h"
+#include "shell/languages.h"
+#include "shell/preferences.h"
 #include "support/editor_fixture.h"
 
 using namespace pictavo;
@@ -249,7 +252,8 @@ TEST_F(LanguagePack, StartUpWithoutLanPkKeepsTheChineseCaptions) {
 }
 
 // The shipped English pack renames every fixed menu item; families that show state (recent
-// files, filters, plug-ins) keep their captions.
+// files, filters, plug-ins) and the language submenu, which reads in both languages, keep their
+// captions.
 TEST_F(LanguagePack, EnglishPackLeavesNoChineseMenuCaption) {
     QFile english(
         QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../share/Languages/English.lpk")));
@@ -264,7 +268,7 @@ TEST_F(LanguagePack, EnglishPackLeavesNoChineseMenuCaption) {
             if (item.separator) continue;
             const QString base = SplitIndexedName(item.name).first;
             if (base != "mnuFileRecentFiles" && base != "mnuFiltersRun" &&
-                base != "mnuPluginsRun") {
+                base != "mnuPluginsRun" && !base.startsWith("mnuViewLanguage")) {
                 EXPECT_FALSE(chinese(item.caption)) << item.name.toStdString();
             }
             check(item.items);
@@ -274,6 +278,22 @@ TEST_F(LanguagePack, EnglishPackLeavesNoChineseMenuCaption) {
     EXPECT_EQ(Caption("mnuFile"), "File");
     EXPECT_EQ(Caption("mnuFileRecentFiles(0)"), "(空)");
     EXPECT_EQ(host.Main("lblLyr", 0).caption, "Background");
+}
+
+// At start-up the pack has the last word over the chosen language; a language chosen later
+// retranslates the pack's captions too.
+TEST_F(LanguagePack, ThePackWinsAtStartUpUntilALanguageIsChosen) {
+    static_cast<void>(IniWrite("Main", "LANGUAGE", "en", PreferencesPath()));
+    WritePack({"form=frmMain", "mnuFile=Fichier", "lblLyr:0=Fond"});
+    StartUp(editor);
+    EXPECT_EQ(ShownCaption(*editor.menus.Find("mnuFile")), "Fichier");
+    EXPECT_EQ(ShownCaption(*editor.menus.Find("mnuEdit")), "Edit");
+    EXPECT_EQ(host.Main("lblLyr", 0).caption, "Fond");
+    ASSERT_TRUE(editor.RunCommand("mnuViewLanguageSet(0)"));
+    EXPECT_EQ(ShownCaption(*editor.menus.Find("mnuFile")), "文件");
+    ASSERT_TRUE(editor.RunCommand("mnuViewLanguageSet(1)"));
+    EXPECT_EQ(ShownCaption(*editor.menus.Find("mnuFile")), "File");
+    InstallLanguage(kChineseCode, QString());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "colour/ui/colour_controls.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include "colour/ui/gradient_bar_view.h"
 #include "editor/editor.h"
 #include "widgets/pixel_art.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
@@ -31,11 +33,10 @@ void SetColour(QWidget* w, QPalette::ColorRole role, Colour c) {
     w->setPalette(pal);
 }
 
-QFrame* Swatch(const QString& name, const QString& tip, QWidget* parent) {
+QFrame* Swatch(const QString& name, QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setAccessibleName(name);
-    frame->setToolTip(tip);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setAutoFillBackground(true);
     return frame;
@@ -82,11 +83,15 @@ ColourControls::ColourControls(Editor& editor, QWidget* client, QWidget* frame1)
 
 void ColourControls::BuildSwatches(QWidget* client) {
     // Made right first so that the left-button swatch lies on top where they overlap.
-    mSwatches[2] =
-        Swatch(QStringLiteral("picClr(2)"), QStringLiteral("Right Button Color"), client);
-    mSwatches[1] = Swatch(QStringLiteral("picClr(1)"), QStringLiteral("Left Button Color"), client);
+    mSwatches[2] = Swatch(QStringLiteral("picClr(2)"), client);
+    mSwatches[1] = Swatch(QStringLiteral("picClr(1)"), client);
     mSwitch = SwapGlyph(client);
-    mTrans = Swatch(QStringLiteral("picTrans"), QStringLiteral("Transparent Color"), client);
+    mTrans = Swatch(QStringLiteral("picTrans"), client);
+    ShowTranslated(mTrans, [this] {
+        mSwatches[2]->setToolTip(QCoreApplication::translate("MainWindow", "Right Button Color"));
+        mSwatches[1]->setToolTip(QCoreApplication::translate("MainWindow", "Left Button Color"));
+        mTrans->setToolTip(QCoreApplication::translate("MainWindow", "Transparent Color"));
+    });
     mTrans->setFrameStyle(QFrame::Box | QFrame::Plain);
     SetColour(mTrans, QPalette::Window, kTransparent);
     for (QWidget* w : {static_cast<QWidget*>(mSwatches[1]), static_cast<QWidget*>(mSwatches[2]),

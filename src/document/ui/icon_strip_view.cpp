@@ -12,6 +12,7 @@
 #include "widgets/display_text.h"
 #include "widgets/scroll_bars.h"
 #include "widgets/surface_view.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
@@ -24,6 +25,10 @@ IconStripView::IconStripView(Editor& editor, QWidget* client)
     mIconsScroll->setObjectName(QStringLiteral("vsIcons"));
     connect(mIconsScroll, &QScrollBar::valueChanged, this,
             [this](int v) { ScrollIcons(mEditor, v); });
+    // Untitled documents' captions are shown in the language shown.
+    ShowTranslated(mIconsBack, [this] {
+        for (int i = 0; i < int(mEntries.size()); ++i) SyncEntry(i);
+    });
 }
 
 void IconStripView::Grow() {
@@ -58,7 +63,7 @@ void IconStripView::SyncEntry(int index) {
     const bool shown = doc.visible && !doc.picIcon.Tag.isEmpty();
     view->move(doc.iconPos);
     label->setGeometry(QRect(doc.labelPos, QSize(Editor::kLabelWidth, Editor::kLabelHeight)));
-    const QString text = DisplayText(doc.txtIcon);
+    const QString text = DisplayText(ShownIconCaption(doc));
     if (label->text() != text) label->setText(text);
     view->setVisible(shown);
     label->setVisible(shown);

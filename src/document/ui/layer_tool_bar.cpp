@@ -4,9 +4,11 @@
 #include <vector>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QToolBar>
 
 #include "widgets/pixel_art.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
@@ -58,13 +60,13 @@ void FillLayerToolBar(QToolBar* tbLyr, std::function<void(LayerCommand)> run) {
         QPixmap picture;
     };
     const Button buttons[] = {
-        {LayerCommand::Clear, "清除层", Art(kClear)},
-        {LayerCommand::ShowHide, "切换图层可见", Art(kEye)},
-        {LayerCommand::MoveUp, "层上移", Art(kMoveUp)},
-        {LayerCommand::MoveDown, "层下移", Art(kMoveUp, true)},
-        {LayerCommand::MergeUp, "合并层上", Art(kMergeUp)},
-        {LayerCommand::MergeDown, "合并层下", Art(kMergeUp, true)},
-        {LayerCommand::Flatten, "平整图像", Art(kFlatten)},
+        {LayerCommand::Clear, QT_TRANSLATE_NOOP("MainWindow", "清除层"), Art(kClear)},
+        {LayerCommand::ShowHide, QT_TRANSLATE_NOOP("MainWindow", "切换图层可见"), Art(kEye)},
+        {LayerCommand::MoveUp, QT_TRANSLATE_NOOP("MainWindow", "层上移"), Art(kMoveUp)},
+        {LayerCommand::MoveDown, QT_TRANSLATE_NOOP("MainWindow", "层下移"), Art(kMoveUp, true)},
+        {LayerCommand::MergeUp, QT_TRANSLATE_NOOP("MainWindow", "合并层上"), Art(kMergeUp)},
+        {LayerCommand::MergeDown, QT_TRANSLATE_NOOP("MainWindow", "合并层下"), Art(kMergeUp, true)},
+        {LayerCommand::Flatten, QT_TRANSLATE_NOOP("MainWindow", "平整图像"), Art(kFlatten)},
     };
     // Seven buttons share the panel's 169 pixels: no handle, no padding to spare.
     tbLyr->setMovable(false);
@@ -74,11 +76,14 @@ void FillLayerToolBar(QToolBar* tbLyr, std::function<void(LayerCommand)> run) {
         QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
                        "QToolButton { padding: 1px; margin: 0px; max-width: 20px; }"));
     for (const Button& b : buttons) {
-        QAction* action = tbLyr->addAction(QIcon(b.picture), QString::fromUtf8(b.toolTip));
-        action->setToolTip(QString::fromUtf8(b.toolTip));
+        QAction* action = tbLyr->addAction(QIcon(b.picture), QString());
         action->setObjectName(QStringLiteral("tbLyr(%1)").arg(int(b.command)));
         const LayerCommand command = b.command;
         QObject::connect(action, &QAction::triggered, tbLyr, [run, command] { run(command); });
+        ShowTranslated(tbLyr, [action, tip = b.toolTip] {
+            action->setText(QCoreApplication::translate("MainWindow", tip));
+            action->setToolTip(action->text());
+        });
     }
 }
 

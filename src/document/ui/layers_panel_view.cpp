@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include "widgets/background.h"
 #include "widgets/scroll_bars.h"
 #include "widgets/surface_view.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
@@ -37,10 +39,14 @@ LayersPanelView::LayersPanelView(Editor& editor, QWidget* picBack, QWidget* canv
         connect(view, &SurfaceView::clicked, this, [this, l](Qt::MouseButton button) {
             if (button == Qt::LeftButton) Select(l);
         });
-        auto* label = new QLabel(l == 0 ? QStringLiteral("背景") : QStringLiteral("层 %1").arg(l),
-                                 mLayersBack);
+        auto* label = new QLabel(mLayersBack);
         label->setObjectName(QStringLiteral("lblLyr(%1)").arg(l));
         label->move(LayerLabelPos(l));
+        ShowTranslated(label, [label, l] {
+            label->setText(l == 0 ? QCoreApplication::translate("MainWindow", "背景")
+                                  : QCoreApplication::translate("MainWindow", "层 %1").arg(l));
+            label->adjustSize();
+        });
         // The name selects its layer as the thumbnail does.
         label->installEventFilter(this);
         mThumbnails.push_back(view);

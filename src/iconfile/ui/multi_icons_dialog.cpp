@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 
 #include "widgets/display_text.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
@@ -52,18 +54,22 @@ void FitFontToBox(QLabel* label) {
 
 MultiIconsDialog::MultiIconsDialog(const IconFileInfo& info, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMIcons"));
-    setWindowTitle(QStringLiteral("多个图标"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ChooserLayout::kDialog);
 
-    auto* load = Named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("cmdLoad"));
+    auto* load = Named(new QPushButton(this), QStringLiteral("cmdLoad"));
     load->setGeometry(ChooserLayout::kLoad);
     load->setDefault(true);
     connect(load, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = Named(new QPushButton(QStringLiteral("取消"), this), QStringLiteral("cmdCan"));
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("cmdCan"));
     cancel->setGeometry(ChooserLayout::kCancel);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ShowTranslated(this, [this, load, cancel] {
+        setWindowTitle(QCoreApplication::translate("MultiIconsDialog", "多个图标"));
+        load->setText(QCoreApplication::translate("MultiIconsDialog", "确定"));
+        cancel->setText(QCoreApplication::translate("MultiIconsDialog", "取消"));
+    });
 
     auto* back = Named(new QWidget(this), QStringLiteral("picBack"));
     back->setGeometry(ChooserLayout::kBack);
@@ -95,7 +101,10 @@ void MultiIconsDialog::AddRow(int i, const ChooserRow& row, const Picture& pictu
             .scaled(row.picIcons.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     image->setGeometry(row.picIcons);
 
-    auto* check = Named(new QCheckBox(QStringLiteral("加载"), mMain), Indexed("chkIcon", i));
+    auto* check = Named(new QCheckBox(mMain), Indexed("chkIcon", i));
+    ShowTranslated(check, [check] {
+        check->setText(QCoreApplication::translate("MultiIconsDialog", "加载"));
+    });
     Paint(check, ChooserLayout::kBackColour);
     check->setChecked(true);
     check->setGeometry(row.chkIcon);

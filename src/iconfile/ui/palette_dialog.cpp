@@ -1,17 +1,18 @@
 #include "iconfile/ui/palette_dialog.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
 
 #include "iconfile/icon_palette.h"
 #include "widgets/surface_view.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
 PaletteDialog::PaletteDialog(const std::vector<Colour>& colours, QWidget* owner)
     : QDialog(owner), mForm(colours) {
     setObjectName(QStringLiteral("frmPal"));
-    setWindowTitle(QStringLiteral("调色板"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(338, 277);
@@ -28,8 +29,12 @@ PaletteDialog::PaletteDialog(const std::vector<Colour>& colours, QWidget* owner)
         ShowPreview();
     });
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("cmdOk"));
+    ShowTranslated(this, [this, ok] {
+        setWindowTitle(QCoreApplication::translate("PaletteDialog", "调色板"));
+        ok->setText(QCoreApplication::translate("PaletteDialog", "确定"));
+    });
     ok->setGeometry(272, 8, 57, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "shell/ui/about_dialog.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,12 +10,12 @@
 #include "picture/app_folder.h"
 #include "picture/app_icon_image.h"
 #include "shell/ui/app_icon.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("关于 - Pictavo"));
     setWindowIcon(AppIcon());
     auto* icon = new QLabel(this);
     icon->setPixmap(QPixmap::fromImage(AppIconImage(48)));
@@ -23,18 +24,27 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     product->setFont(big);
-    auto* version = new QLabel(QStringLiteral("Version: ") + QLatin1String(kVersionText), this);
+    auto* version = new QLabel(this);
     auto* notice = new QPlainTextEdit(this);
     notice->setReadOnly(true);
-    notice->setPlainText(
-        QStringLiteral(
-            "Pictavo is an editor for small icons: 16x16, 32x32 and 48x48 pixels, in five "
-            "layers, with filters, custom brushes and plug-ins.\n\n"
-            "Settings and the Filters, Brushes and Plugins folders are in %1\n\n"
-            "This program is provided as is, without warranty of any kind. Keep copies of the "
-            "icons you care about.")
-            .arg(AppFolder()));
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(this);
+    ShowTranslated(this, [this, version, notice, ok] {
+        setWindowTitle(QCoreApplication::translate("AboutDialog", "关于 - Pictavo"));
+        version->setText(QCoreApplication::translate("AboutDialog", "Version: %1")
+                             .arg(QLatin1String(kVersionText)));
+        notice->setPlainText(
+            QCoreApplication::translate(
+                "AboutDialog",
+                "Pictavo is an editor for small icons: 16x16, 32x32 and 48x48 pixels, in five "
+                "layers, with filters, custom brushes and plug-ins.\n\n"
+                "Settings and the Filters, Brushes and Plugins folders are in %1\n\n"
+                "Language: View > 语言 Language (中文, English); the choice is kept for the next "
+                "start.\n\n"
+                "This program is provided as is, without warranty of any kind. Keep copies of "
+                "the icons you care about.")
+                .arg(AppFolder()));
+        ok->setText(QCoreApplication::translate("AboutDialog", "确定"));
+    });
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::hide);
     auto* grid = new QGridLayout(this);

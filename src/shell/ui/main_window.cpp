@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "tools/pointer_handlers.h"
 #include "tools/ui/tool_column.h"
 #include "widgets/background.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
@@ -149,8 +151,12 @@ void MainWindow::BuildBrushesPanel() {
     mBrushes = NamedArea(QStringLiteral("picBrushes"), mBack, 0x00C8D0D4);
     mBrushTabs = new QTabBar(mBrushes);
     mBrushTabs->setObjectName(QStringLiteral("tabBrushes"));
-    mBrushTabs->addTab(QStringLiteral("画笔"));
-    mBrushTabs->addTab(QStringLiteral("画刷"));
+    mBrushTabs->addTab(QString());
+    mBrushTabs->addTab(QString());
+    ShowTranslated(mBrushTabs, [tabs = mBrushTabs] {
+        tabs->setTabText(0, QCoreApplication::translate("MainWindow", "画笔"));
+        tabs->setTabText(1, QCoreApplication::translate("MainWindow", "画刷"));
+    });
     mBrushPanel = new BrushPanelView(*mEditor, mBrushTabs, mBrushes);
 }
 
@@ -170,6 +176,7 @@ void MainWindow::LayOut() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) return Retranslate();
     if (event->type() != QEvent::WindowStateChange) return;
     mEditor->windowState = isMinimized()   ? Editor::WindowState::Minimised
                            : isMaximized() ? Editor::WindowState::Maximised

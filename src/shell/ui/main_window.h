@@ -77,6 +77,8 @@ private:
     void RebuildMenu(QMenu* menu, const MenuItem& model);
     void Trigger(const QString& name);
     void ShowAbout();
+    // Shows the menus and the title in the language now shown (the panels follow by themselves).
+    void Retranslate();
 
     QtHost mHost;
     std::unique_ptr<Editor> mEditor;

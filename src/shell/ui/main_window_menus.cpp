@@ -1,6 +1,7 @@
 // The main window's menu bar: built from the model's menus, kept in step with it, and the
 // place where a chosen item reaches its command.
 #include <QAction>
+#include <QActionGroup>
 #include <QMenuBar>
 
 #include "iconfile/ui/palette_dialog.h"
@@ -20,14 +21,20 @@ void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
         if (item.separator) {
             menu->addSeparator();
         } else if (!item.items.empty()) {
-            QMenu* sub = menu->addMenu(item.caption);
+            QMenu* sub = menu->addMenu(ShownCaption(item));
             sub->setObjectName(item.name);
             mMenus[item.name] = sub;
             mActions[item.name] = sub->menuAction();
             RebuildMenu(sub, item);
         } else {
-            QAction* act = menu->addAction(MenuText(item.caption, item.plainCaption));
+            QAction* act = menu->addAction(MenuText(ShownCaption(item), item.plainCaption));
             act->setObjectName(item.name);
+            if (item.radio) {
+                // One group per menu: Qt then draws its checkable items as radio items.
+                auto* group = menu->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+                if (!group) group = new QActionGroup(menu);
+                group->addAction(act);
+            }
             act->setShortcuts(QKeySequence::listFromString(item.shortcut));
             act->setShortcutContext(Qt::ApplicationShortcut);
             act->setCheckable(item.checkable);
@@ -46,7 +53,7 @@ void MainWindow::RebuildMenu(QMenu* menu, const MenuItem& model) {
 
 void MainWindow::BuildMenuBar() {
     for (const MenuItem& top : mEditor->menus.Menus()) {
-        QMenu* menu = menuBar()->addMenu(top.caption);
+        QMenu* menu = menuBar()->addMenu(ShownCaption(top));
         menu->setObjectName(top.name);
         mMenus[top.name] = menu;
         mActions[top.name] = menu->menuAction();
@@ -78,14 +85,14 @@ void MainWindow::SyncMenu(int index) {
         RebuildMenu(menu, top);
         menu->setProperty("names", names);
     }
-    menu->setTitle(top.caption);
+    menu->setTitle(ShownCaption(top));
     menu->menuAction()->setVisible(top.visible);
     // An item under a disabled submenu is disabled too, or its shortcut would still run it.
     std::function<void(const MenuItem&, bool)> apply = [&](const MenuItem& m, bool enabled) {
         for (const MenuItem& i : m.items) {
             if (i.separator) continue;
             if (QAction* act = action(i.name)) {
-                act->setText(MenuText(i.caption, i.plainCaption));
+                act->setText(MenuText(ShownCaption(i), i.plainCaption));
                 act->setChecked(i.checked);
                 act->setEnabled(enabled && i.enabled);
                 act->setVisible(i.visible);
@@ -94,6 +101,11 @@ void MainWindow::SyncMenu(int index) {
         }
     };
     apply(top, top.enabled);
+}
+
+void MainWindow::Retranslate() {
+    for (int top = 0; top < int(mEditor->menus.Menus().size()); ++top) SyncMenu(top);
+    ModelChanged({ViewPart::Title});
 }
 
 void MainWindow::Trigger(const QString& name) {

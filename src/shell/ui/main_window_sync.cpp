@@ -21,7 +21,8 @@ namespace pictavo {
 void MainWindow::ModelChanged(ViewChange change) {
     switch (change.part) {
         case ViewPart::Title:
-            if (windowTitle() != mEditor->title) setWindowTitle(mEditor->title);
+            if (const QString title = ShownTitle(*mEditor); windowTitle() != title)
+                setWindowTitle(title);
             return;
         case ViewPart::Canvas:
             return SyncCanvas();

@@ -1,12 +1,14 @@
 #include "tools/ui/text_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "widgets/surface_view.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
@@ -19,8 +21,8 @@ W* Named(W* w, const QString& name) {
     return w;
 }
 
-QPushButton* Button(const QString& name, const QString& caption, QRect place, QWidget* parent) {
-    auto* button = Named(new QPushButton(caption, parent), name);
+QPushButton* Button(const QString& name, QRect place, QWidget* parent) {
+    auto* button = Named(new QPushButton(parent), name);
     button->setGeometry(place);
     return button;
 }
@@ -28,22 +30,19 @@ QPushButton* Button(const QString& name, const QString& caption, QRect place, QW
 
 TextDialog::TextDialog(Editor& editor, QWidget* owner) : QDialog(owner), mForm(editor) {
     setObjectName(QStringLiteral("frmText"));
-    setWindowTitle(QStringLiteral("文本工具"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(366, 99);
     BuildTextFrame();
     BuildOptionsFrame();
 
-    QPushButton* ok =
-        Button(QStringLiteral("cmdOk"), QStringLiteral("确定"), {312, 8, 49, 25}, this);
+    QPushButton* ok = Button(QStringLiteral("cmdOk"), {312, 8, 49, 25}, this);
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] {
         mForm.Ok();
         accept();
     });
-    QPushButton* cancel =
-        Button(QStringLiteral("cmdCan"), QStringLiteral("取消"), {312, 32, 49, 25}, this);
+    QPushButton* cancel = Button(QStringLiteral("cmdCan"), {312, 32, 49, 25}, this);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -51,14 +50,22 @@ TextDialog::TextDialog(Editor& editor, QWidget* owner) : QDialog(owner), mForm(e
         QStringLiteral("picTemp"), [this] { return &mForm.picTemp; }, this);
     mPreview->setGeometry(320, 64, TextForm::kPreviewSize, TextForm::kPreviewSize);
     ApplyTextFont();
+    ShowTranslated(this, [this, ok, cancel] {
+        setWindowTitle(QCoreApplication::translate("TextDialog", "文本工具"));
+        ok->setText(QCoreApplication::translate("TextDialog", "确定"));
+        cancel->setText(QCoreApplication::translate("TextDialog", "取消"));
+    });
 }
 
 void TextDialog::BuildTextFrame() {
-    auto* frame = Named(new QGroupBox(QStringLiteral("Text"), this), QStringLiteral("Frame1"));
+    auto* frame = Named(new QGroupBox(this), QStringLiteral("Frame1"));
     frame->setGeometry(0, 0, 153, 97);
     mText = Named(new QPlainTextEdit(frame), QStringLiteral("txtText"));
     mText->setGeometry(8, 16, 137, 73);
-    mText->setAccessibleName(frame->title());
+    ShowTranslated(frame, [frame, text = mText] {
+        frame->setTitle(QCoreApplication::translate("TextDialog", "Text"));
+        text->setAccessibleName(frame->title());
+    });
     connect(mText, &QPlainTextEdit::textChanged, this, [this] {
         // The model's lines end in CR LF, as a multi-line text box gives them.
         mForm.ChangeText(mText->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
@@ -67,13 +74,17 @@ void TextDialog::BuildTextFrame() {
 }
 
 void TextDialog::BuildOptionsFrame() {
-    auto* frame = Named(new QGroupBox(QStringLiteral("选项"), this), QStringLiteral("Frame2"));
+    auto* frame = Named(new QGroupBox(this), QStringLiteral("Frame2"));
     frame->setGeometry(160, 0, 145, 97);
+    ShowTranslated(frame,
+                   [frame] { frame->setTitle(QCoreApplication::translate("TextDialog", "选项")); });
     const struct {
         const char* caption;
         QPoint place;
-    } labels[] = {
-        {"X : ", {8, 20}}, {"Y : ", {80, 20}}, {"字体 : ", {8, 44}}, {"字号 : ", {8, 68}}};
+    } labels[] = {{"X : ", {8, 20}},
+                  {"Y : ", {80, 20}},
+                  {QT_TRANSLATE_NOOP("TextDialog", "字体 : "), {8, 44}},
+                  {QT_TRANSLATE_NOOP("TextDialog", "字号 : "), {8, 68}}};
     QComboBox* x = List(QStringLiteral("cmbX"), mForm.positions, frame, {24, 16, 41, kListHeight});
     QComboBox* y = List(QStringLiteral("cmbY"), mForm.positions, frame, {96, 16, 41, kListHeight});
     mFonts = List(QStringLiteral("cmbFonts"), mForm.fonts, frame, {40, 40, 97, kListHeight});
@@ -81,10 +92,12 @@ void TextDialog::BuildOptionsFrame() {
         List(QStringLiteral("cmbSize"), mForm.sizes, frame, {56, 64, 41, kListHeight});
     QComboBox* lists[] = {x, y, mFonts, size};
     for (int i = 0; i < 4; ++i) {
-        auto* label = Named(new QLabel(QString::fromUtf8(labels[i].caption), frame),
-                            QStringLiteral("lbl(%1)").arg(i));
+        auto* label = Named(new QLabel(frame), QStringLiteral("lbl(%1)").arg(i));
         label->move(labels[i].place);
-        label->adjustSize();
+        ShowTranslated(label, [label, caption = labels[i].caption] {
+            label->setText(QCoreApplication::translate("TextDialog", caption));
+            label->adjustSize();
+        });
         // The label names its list for assistive technology, and lies under it.
         label->setBuddy(lists[i]);
         label->stackUnder(lists[i]);

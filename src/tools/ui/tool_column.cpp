@@ -1,5 +1,6 @@
 #include "tools/ui/tool_column.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -9,6 +10,7 @@
 #include "tools/tool_set.h"
 #include "tools/ui/text_dialog.h"
 #include "tools/ui/tool_pictures.h"
+#include "widgets/translated.h"
 
 namespace pictavo {
 
@@ -63,8 +65,6 @@ ToolColumn::ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra)
         const ToolButton model = ToolBarButton(position);
         auto* button = new QToolButton(tbTools);
         button->setObjectName(QStringLiteral("tbTools(%1)").arg(position));
-        button->setToolTip(QString::fromUtf8(model.toolTip));
-        button->setAccessibleName(button->toolTip());
         button->setProperty("tag", QString::number(model.tag));
         button->setIcon(ToolButtonPicture(position));
         button->setIconSize(QSize(16, 16));
@@ -76,6 +76,16 @@ ToolColumn::ToolColumn(Editor& editor, QWidget* tbTools, QWidget* picExtra)
         mButtons.push_back(button);
     }
     for (int strip : {1, 3, 5, 10}) mStrips[strip] = new ToolStripView(editor, strip, picExtra);
+    ShowTranslated(tbTools, [this] { ShowToolTips(); });
+}
+
+void ToolColumn::ShowToolTips() {
+    for (int position = 1; position <= kToolButtons; ++position) {
+        QToolButton* button = mButtons[position - 1];
+        button->setToolTip(
+            QCoreApplication::translate("MainWindow", ToolBarButton(position).toolTip));
+        button->setAccessibleName(button->toolTip());
+    }
 }
 
 void ToolColumn::Click(int position) {

@@ -40,6 +40,7 @@ public:
 
 private:
     void Click(int position);
+    void ShowToolTips();
 
     Editor& mEditor;
     QWidget* mParent;
