@@ -3,7 +3,7 @@
 // The layered file (.cci) keeps the five layers of a document:
 //   "CCI", then the five layers as complete BMP files (layer 0 first, as EncodeBmp
 //   writes them), joined by the 7-byte separator "&image&".
-// Nothing else is stored: no visibility, undo copies, name or transparent colour.
+// Nothing else is stored: no visibility, history, name or transparent colour.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -33,11 +33,12 @@ QList<QByteArray> SplitLayered(const QByteArray& file);
 // modified flag stay as they were. Fails when the file could not be written.
 Result<void> SaveLayered(Editor& editor, int icon, const QString& path);
 
-// Open layered, into a new 32x32 document named "无标题":
+// Open layered, into a new 32x32 document (named after the file by the caller):
 //   1. reads the file and decodes every part; a part that is no readable picture, or an
 //      eleventh part, refuses the file (the failure names it) and nothing is added;
 //   2. creates the document;
-//   3. puts part i into working layer i at the top left (parts 5-9 go to the undo copies);
+//   3. puts part i into working layer i at the top left (parts 5-9, the undo copies of older
+//      files, are dropped);
 //   4. refreshes the icon and the canvas.
 Result<void> OpenLayered(Editor& editor, const QString& path);
 

@@ -10,7 +10,7 @@
 namespace pictavo {
 
 // An immutable picture value: a raster of its own size, shared cheaply between surfaces,
-// stores and undo copies. A picture may carry a mask; masked pixels take the BackColor of
+// stores and history steps. A picture may carry a mask; masked pixels take the BackColor of
 // the surface the picture is put into. The default-constructed picture is the empty picture.
 class Picture {
 public:
