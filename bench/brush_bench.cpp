@@ -1,6 +1,5 @@
 // Speed of the custom brushes: each case must stay under 1 ms median.
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -83,12 +82,3 @@ void CustomBoxWithFarCoordinates(benchmark::State& state) {
 }
 BENCHMARK(CustomBoxWithFarCoordinates)->Unit(benchmark::kMicrosecond);
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

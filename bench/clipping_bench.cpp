@@ -55,5 +55,3 @@ void PaintMaskedPictureTo(benchmark::State& state) {
 }
 BENCHMARK(PaintMaskedPictureTo)->Arg(kSide)->Arg(kFar)->Unit(benchmark::kMicrosecond);
 }  // namespace
-
-BENCHMARK_MAIN();

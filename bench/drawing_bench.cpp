@@ -1,7 +1,6 @@
 // Speed of the drawing handlers with the canvas repaint that follows: each case must stay
 // under 1 ms median, a pen move under 0.25 ms.
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -89,12 +88,3 @@ void GradientEllipseReleaseOn48(benchmark::State& state) {
 }
 BENCHMARK(GradientEllipseReleaseOn48)->Unit(benchmark::kMicrosecond);
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -49,5 +49,3 @@ void BM_FilterRun48(benchmark::State& state) {
 BENCHMARK(BM_FilterRun48)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "document/history.h"
@@ -106,11 +105,3 @@ BENCHMARK(PenStrokesOnA48Icon)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(TwoHundredDocumentsOfAHundredSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(UndoAStroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoAFlipOfAllLayers)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

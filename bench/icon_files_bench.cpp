@@ -96,5 +96,3 @@ void BM_ReadIconFileWithSpoiledPngChunk(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadIconFileWithSpoiledPngChunk)->Unit(benchmark::kMicrosecond);
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -31,12 +31,3 @@ void SwitchLanguageWithDocuments(benchmark::State& state) {
 }
 BENCHMARK(SwitchLanguageWithDocuments)->Arg(32)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

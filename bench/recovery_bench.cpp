@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "document/icon_documents.h"
@@ -62,11 +61,3 @@ void BM_ChangeOfAModifiedDocument(benchmark::State& state) {
 
 BENCHMARK(BM_WriteCopiesOf32Documents48x48)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeOfAModifiedDocument)->Unit(benchmark::kNanosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

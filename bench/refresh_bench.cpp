@@ -1,7 +1,6 @@
 // RefreshIcon: compose five layers, repaint the zoomed canvas with its grid.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "document/canvas_view.h"
@@ -39,11 +38,3 @@ void BM_Refresh48At1000(benchmark::State& state) {
 
 BENCHMARK(BM_Refresh32At2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Refresh48At1000)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -1,8 +1,6 @@
 // RotatePicture of a 48x48 layer by 45 degrees, without the pending-event calls.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "imageops/rotate.h"
 #include "picture/surface.h"
 
@@ -23,11 +21,3 @@ void BM_Rotate48By45(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Rotate48By45)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -50,12 +50,3 @@ void PenMoveInWindowWithDocuments(benchmark::State& state) {
 }
 BENCHMARK(PenMoveInWindowWithDocuments)->Arg(1)->Arg(200)->Unit(benchmark::kMicrosecond);
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,12 +12,7 @@ build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.bash"
 
-export XDG_RUNTIME_DIR="$TMPDIR_E2E/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-LAUNCHER_PID=$!
-trap 'kill "$LAUNCHER_PID" 2>/dev/null || true; cleanup' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 # Names that may be Chinese in any language: the language submenu's captions, font names.
 allowed="$TMPDIR_E2E/allowed.txt"

@@ -11,13 +11,7 @@ build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.bash"
 
-# A runtime folder of our own keeps the accessibility bus's socket apart from other sessions.
-export XDG_RUNTIME_DIR="$TMPDIR_E2E/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-LAUNCHER_PID=$!
-trap 'kill "$LAUNCHER_PID" 2>/dev/null || true; cleanup' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 [ -f "$build/Languages/English.lpk" ] || fail "English.lpk is not beside the executable"
 cp "$build/Languages/English.lpk" "$PICTAVO_HOME/lan.lpk"

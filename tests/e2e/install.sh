@@ -46,12 +46,7 @@ app="$HOME/.local/share/pictavo"
 "$prefix/bin/pictavo" --version | grep -qE '^Pictavo [0-9]+\.[0-9]+' || fail "--version"
 "$prefix/bin/pictavo" --help | grep -qF "  $app" || fail "--help does not name $app"
 
-export XDG_RUNTIME_DIR="$TMPDIR_E2E/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-LAUNCHER_PID=$!
-trap 'kill "$LAUNCHER_PID" 2>/dev/null || true; cleanup' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 start_editor "$prefix/bin"
 samples=$(cd "$prefix/share/pictavo/Filters" && ls -- *.ccf | sed 's/\.ccf$//' | sort | paste -sd'|')

@@ -12,6 +12,7 @@ cleanup() {
     [ "$status" -ne 0 ] && [ -s "$TMPDIR_E2E/app.log" ] && cat "$TMPDIR_E2E/app.log" >&2
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "${BUS_PID:-}" ] && kill "$BUS_PID" 2>/dev/null || true
     rm -rf "$TMPDIR_E2E"
 }
 trap cleanup EXIT
@@ -30,6 +31,17 @@ start_display() {
     rm -f "$named"
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
     fail "no X server"
+}
+
+# The accessibility bus, for reading windows as assistive technology does (AT-SPI), in a
+# runtime folder of our own that keeps its socket apart from other sessions. The script must
+# run inside a D-Bus session of its own (dbus-run-session).
+start_accessibility_bus() {
+    export XDG_RUNTIME_DIR="$TMPDIR_E2E/run"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    BUS_PID=$!
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 # start_editor FOLDER [ARGUMENT...]: FOLDER/pictavo with the arguments.
