@@ -66,6 +66,10 @@ QString PreferencesPath() {
     return AppPath(QStringLiteral("prefs.ini"));
 }
 
+Editor::WindowState SavedWindowState() {
+    return ReadWindowState(IniFile::Load(PreferencesPath()));
+}
+
 void LoadPreferences(Editor& editor) {
     // Read once: RECENTCOUNT alone may ask for thousands of keys.
     const IniFile prefs = IniFile::Load(PreferencesPath());

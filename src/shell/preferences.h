@@ -2,11 +2,10 @@
 
 #include <QString>
 
+#include "editor/editor.h"
 #include "picture/result.h"
 
 namespace pictavo {
-
-class Editor;
 
 // prefs.ini in the app folder, section "Main": GRID, LAYERS, BRUSHES, ZOOM, BACKCOLOR,
 // WINDOW, RECENTCOUNT and RECENT0.. (the recent paths, top first), SHOWPLUGINS, which
@@ -19,6 +18,10 @@ QString PreferencesPath();
 // unusable values leave the defaults: grid on, both panels shown, zoom 10, grey, normal window,
 // empty recent list, Chinese.
 void LoadPreferences(Editor& editor);
+
+// The window state kept in prefs.ini (WINDOW), read on its own: the window is shown in it
+// before start-up reads the rest.
+Editor::WindowState SavedWindowState();
 
 // First step of the close request: writes every key back. Fails when the file could not be
 // written; the close goes on regardless.

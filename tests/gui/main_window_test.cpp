@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "document/ui/canvas_widget.h"
 #include "gui/window_fixture.h"
@@ -169,5 +170,50 @@ TEST(LanguagePackWindow, ReadoutTextOfThePackStandsUntilTheColourChanges) {
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(200, 8));
         EXPECT_NE(code->text(), QStringLiteral("Code"));
     }
+    qunsetenv("PICTAVO_HOME");
+}
+
+// The frame reaches the screen before anything that fills it is built, so the window appears
+// at once; a window never shown never starts, and closing it leaves the preferences alone.
+TEST(MainWindowStart, TheFrameIsShownBeforeItIsFilled) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("PICTAVO_HOME", home.path().toUtf8());
+    QFile prefs(home.filePath(QStringLiteral("prefs.ini")));
+    ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+    prefs.write("[Main]\r\nZOOM=5\r\n");
+    prefs.close();
+    {
+        MainWindow unshown;
+        EXPECT_EQ(unshown.centralWidget(), nullptr);
+        EXPECT_TRUE(unshown.close());
+    }
+    ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(prefs.readAll(), "[Main]\r\nZOOM=5\r\n");
+    prefs.close();
+
+    MainWindow window;
+    struct FirstWidget : QObject {
+        QWidget* window;
+        bool seen = false;
+        bool frameWasShown = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::ChildAdded && !seen &&
+                static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+                seen = true;
+                frameWasShown = window->windowHandle() && window->windowHandle()->isVisible();
+            }
+            return false;
+        }
+    } first;
+    first.window = &window;
+    window.installEventFilter(&first);
+    window.show();
+    EXPECT_TRUE(first.seen);
+    EXPECT_TRUE(first.frameWasShown);
+    EXPECT_EQ(window.editor().mZoom, 5);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window.canvas()->isVisible());
+    window.removeEventFilter(&first);
     qunsetenv("PICTAVO_HOME");
 }

@@ -119,6 +119,8 @@ TEST_F(Preferences, SavedSettingsComeBackNextRun) {
 
 TEST_F(Preferences, MinimisedWindowStartsMinimised) {
     Write("WINDOW", "1");
+    // The window is shown in its state before start-up reads the rest.
+    EXPECT_EQ(SavedWindowState(), Editor::WindowState::Minimised);
     EXPECT_EQ(Start()->windowState, Editor::WindowState::Minimised);
 }
 

@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -27,6 +29,7 @@
 #include "iconfile/ui/multi_icons_dialog.h"
 #include "plugins/plugin_session.h"
 #include "selection/ui/selection_frame_view.h"
+#include "shell/preferences.h"
 #include "shell/shell.h"
 #include "shell/ui/app_icon.h"
 #include "tools/pointer_handlers.h"
@@ -39,6 +42,29 @@ namespace pictavo {
 MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(AppIcon());
+    resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        // Centred, but never above or left of the screen's top-left corner: a window larger
+        // than the screen keeps its title and menu bar reachable.
+        const QPoint centred = avail.center() - QPoint(width() / 2, height() / 2);
+        move(std::max(centred.x(), avail.left()), std::max(centred.y(), avail.top()));
+    }
+}
+
+MainWindow::~MainWindow() {
+    // The views stop watching the model's surfaces while both still exist.
+    mEditor->views.Listen(nullptr);
+    delete takeCentralWidget();
+}
+
+void MainWindow::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    // The frame is on the screen by now; what fills it is built before its first paint.
+    if (visible && !mClient) Build();
+}
+
+void MainWindow::Build() {
     mHost.SetMainControls([this] { return MenuControls(mEditor->menus); });
     BuildAreas();
     BuildMenuBar();
@@ -54,26 +80,19 @@ MainWindow::MainWindow() : mHost(this), mEditor(std::make_unique<Editor>(mHost))
     mRecovery = std::make_unique<RecoveryCopies>(*mEditor);
     EnableMenuItems(*mEditor);
     ConnectPlugins();
-    resize(MainLayout::kStartWidth, MainLayout::kStartHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        // Centred, but never above or left of the screen's top-left corner: a window larger
-        // than the screen keeps its title and menu bar reachable.
-        const QPoint centred = avail.center() - QPoint(width() / 2, height() / 2);
-        move(std::max(centred.x(), avail.left()), std::max(centred.y(), avail.top()));
-    }
     SyncFromModel();
+    // Children added to a window already shown wait for an explicit show; the layout then
+    // places the menu bar and the client area at once, so the panels can be laid out.
+    mClient->show();
+    menuBar()->show();
+    layout()->activate();
+    LayOut();
     FocusCanvas();
 }
 
-MainWindow::~MainWindow() {
-    // The views stop watching the model's surfaces while both still exist.
-    mEditor->views.Listen(nullptr);
-    delete takeCentralWidget();
-}
-
 void MainWindow::ShowInSavedState() {
-    switch (mEditor->windowState) {
+    // Read ahead of start-up, which runs once the frame is shown.
+    switch (SavedWindowState()) {
         case Editor::WindowState::Minimised:
             return showMinimized();
         case Editor::WindowState::Maximised:
@@ -220,6 +239,8 @@ void MainWindow::ConnectPlugins() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A window never shown never started: it has no work and must not write preferences.
+    if (!mClient) return event->accept();
     if (mPlugins->wc.Sending()) {
         mCloseAfterSending = true;
         event->ignore();

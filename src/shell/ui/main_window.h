@@ -30,6 +30,10 @@ class ToolColumn;
 // frmMain: a thin wiring of widgets to the Editor. Widgets show what the model owns and
 // forward events to core handlers; the model then tells the window what changed (ViewChange)
 // and each surface tells its own view where, and only that is brought up to date.
+//
+// The window is built in two steps so that it appears at once: constructing it makes only the
+// frame (size, place, icon); its first show puts the frame on the screen and then starts the
+// editor and builds the panels and menus, all before the first paint.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -53,12 +57,15 @@ public:
     void SyncFromModel();
 
 protected:
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Starts the editor and fills the frame: the first show's second step.
+    void Build();
     // Lays the client area out for its present size.
     void LayOut();
     void BuildAreas();
