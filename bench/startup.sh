@@ -3,8 +3,8 @@
 # Each run starts the program in a fresh app folder and times launch to mapped window (polled
 # every few milliseconds with xdotool), then reads its resident memory (VmRSS) once the window
 # is up. The editor and bare_window alternate run by run, so that load from other work on the
-# machine falls on both alike; the figures are medians. Then the same for the editor with 1,000
-# brush files in Brushes/ against an empty folder.
+# machine falls on both alike; the figures are medians. Then the same for the editor with English
+# chosen, and for the editor with 1,000 brush files in Brushes/ against an empty folder.
 set -euo pipefail
 build=$(cd "${1:?usage: bench/startup.sh BUILD [RUNS]}" && pwd)
 runs=${2:-10}
@@ -61,7 +61,8 @@ compare() {
             na, a, ar / 1024, nb, b, br / 1024, a / b }'
 }
 
-mkdir -p "$work/plain" "$work/bare" "$work/empty/Brushes" "$work/many/Brushes"
+mkdir -p "$work/plain" "$work/bare" "$work/english" "$work/empty/Brushes" "$work/many/Brushes"
+printf '[Main]\r\nLANGUAGE=en\r\n' >"$work/english/prefs.ini"
 for i in $(seq -w 1 1000); do
     kind=draw ext=ccp
     [ $((10#$i % 2)) -eq 0 ] && kind=box ext=ccb
@@ -69,4 +70,5 @@ for i in $(seq -w 1 1000); do
 done
 
 compare pictavo "$build/pictavo" "$work/plain" bare_window "$build/bench/bare_window" "$work/bare"
+compare English "$build/pictavo" "$work/english" bare_window "$build/bench/bare_window" "$work/bare"
 compare "1,000 brushes" "$build/pictavo" "$work/many" "empty Brushes" "$build/pictavo" "$work/empty"
