@@ -4,11 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include "brushes/brush_file.h"
 #include "editor/host.h"
 #include "picture/app_folder.h"
+#include "picture/whole_file.h"
 #include "tools/brush_loading.h"
 
 namespace pictavo {
@@ -33,9 +33,8 @@ int FirstLetterCode(const QString& name) {
 
 // Reads the kind word of a file that is too large to be read whole.
 int KindOfLargeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    return BrushKindOf(file.read(4));
+    const Result<QByteArray> head = ReadFileStart(path, 4);
+    return head ? BrushKindOf(*head) : -1;
 }
 
 QString WithoutExtension(const QString& fileName) {

@@ -1,7 +1,6 @@
 #include "iconfile/document_commands.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include "document/canvas_view.h"
@@ -15,6 +14,7 @@
 #include "iconfile/recent_files.h"
 #include "picture/bmp_codec.h"
 #include "picture/ini.h"
+#include "picture/whole_file.h"
 
 namespace pictavo {
 
@@ -131,9 +131,8 @@ Read ReadAs(Editor& editor, FileKind kind, const QString& path, const OpenMessag
 }
 
 FileKind KindOfContent(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return FileKind::Unknown;
-    return KindByContent(file.read(kKindHeadBytes));
+    const Result<QByteArray> head = ReadFileStart(path, kKindHeadBytes);
+    return head ? KindByContent(*head) : FileKind::Unknown;
 }
 
 // Every way of opening a file ends here: the `expected` kind's reader first, then the reader

@@ -25,16 +25,6 @@ bool HasIconHeader(const QByteArray& bytes) {
 int SideOfByte(uint8_t b) {
     return b == 0 ? 256 : b;
 }
-
-// The first `count` bytes of the file (fewer when it is shorter).
-Result<QByteArray> ReadStart(const QString& path, qint64 count) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = file.read(count);
-        if (file.error() == QFileDevice::NoError) return bytes;
-    }
-    return Failure{FailureKind::CannotRead, file.errorString()};
-}
 }  // namespace
 
 void IconEntry::CutImageData(const QByteArray& fileBytes) {
@@ -103,7 +93,7 @@ Result<Picture> LoadEntryPicture(const IconEntry& entry, const QString& path) {
 }
 
 Result<int> PeekIconWidth(const QString& path) {
-    const Result<QByteArray> bytes = ReadStart(path, kFileHeaderSize + 1);
+    const Result<QByteArray> bytes = ReadFileStart(path, kFileHeaderSize + 1);
     if (!bytes) return bytes.Error();
     if (!HasIconHeader(*bytes)) return -1;
     if (bytes->size() <= kFileHeaderSize)

@@ -7,15 +7,22 @@
 
 namespace pictavo {
 
-Result<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
-    // A pipe or a device may never end, and opening a pipe waits for a writer; a folder the
-    // open below refuses itself.
-    const QFileInfo info(path);
+namespace {
+// Opens the file for reading. A pipe or a device may never end, and opening a pipe waits for a
+// writer; a folder the open refuses itself.
+Result<void> OpenRegularFile(QFile& file) {
+    const QFileInfo info(file.fileName());
     if (info.exists() && !info.isFile() && !info.isDir())
         return Failure{FailureKind::CannotRead, QStringLiteral("not a regular file")};
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{FailureKind::CannotRead, file.errorString()};
+    return {};
+}
+}  // namespace
+
+Result<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
+    QFile file(path);
+    if (const Result<void> opened = OpenRegularFile(file); !opened) return opened.Error();
     const Failure tooLarge{FailureKind::TooLarge,
                            QStringLiteral("the file is larger than %1 bytes").arg(maxBytes)};
     if (file.size() > maxBytes) return tooLarge;
@@ -30,6 +37,15 @@ Result<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
         bytes.append(piece.data(), qsizetype(n));
         if (bytes.size() > maxBytes) return tooLarge;
     }
+    return bytes;
+}
+
+Result<QByteArray> ReadFileStart(const QString& path, qint64 count) {
+    QFile file(path);
+    if (const Result<void> opened = OpenRegularFile(file); !opened) return opened.Error();
+    QByteArray bytes = file.read(count);
+    if (file.error() != QFileDevice::NoError)
+        return Failure{FailureKind::CannotRead, file.errorString()};
     return bytes;
 }
 

@@ -16,4 +16,8 @@ inline constexpr qint64 kMaxPictureFileBytes = qint64(64) << 20;
 // editor goes through here, each with the cap of what it reads.
 Result<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes = kMaxPictureFileBytes);
 
+// The first `count` bytes of the file at `path` (all of a shorter one), for a look at what kind
+// of file it is; refused as ReadWholeFile refuses.
+Result<QByteArray> ReadFileStart(const QString& path, qint64 count);
+
 }  // namespace pictavo

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 
 #include <QDir>
@@ -450,6 +451,16 @@ TEST_P(UndecodableDrops, AreRefusedWithTheMessageAndAddNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UndecodableDrops,
                          ::testing::Values("PlainText", "IconHeaderOverBrokenImage"));
+
+// A named pipe is no file: reading it would wait for a writer for ever.
+TEST_F(Documents, DroppedNamedPipeIsRefusedAtOnce) {
+    const QString path = Path("pipe.ico");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const size_t before = editor.icons.size();
+    DropFile(editor, path);
+    EXPECT_EQ(editor.icons.size(), before);
+    EXPECT_EQ(LastMessage().text, "图标文件无法被加载。");
+}
 
 TEST_F(Documents, StripAfterCloseEndsSixtyEightPixelsBelowTheLastEntry) {
     struct Case {
