@@ -208,6 +208,8 @@ void CloseIcon(Editor& editor) {
     }
     editor.picEdit.Tag.clear();
     editor.canvasVisible = false;
+    // The frame belongs to the picture that goes; left standing, it would keep Cut and Copy on.
+    editor.HideSelection();
     doc.picIcon.Tag.clear();
     doc.visible = false;
     doc.txtIcon = QString();

@@ -291,11 +291,16 @@ TEST_F(Documents, OddSizedDocumentsAreRefusedBySaveAsAndLeftOutOfSaveAll) {
 
 TEST_F(Documents, CloseAsksOnlyForModifiedDocuments) {
     Editor& e = editor;
+    e.RunCommand("mnuEditSelAll");
     e.RunCommand("mnuFileClose");
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(e.canvasVisible);
     EXPECT_TRUE(Current().picIcon.Tag.isEmpty());
     EXPECT_FALSE(Current().visible);
+    // The frame went with its picture: Copy cannot replace the clipboard with nothing.
+    EXPECT_FALSE(e.SelectionVisible());
+    OnMenuOpen(e, "mnuEdit");
+    EXPECT_FALSE(e.menus.Find("mnuEditCopy")->enabled);
 
     const QString path = WriteIcon("keep.ico", 32);
     Open(path);
