@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # bench/startup.sh BUILD [RUNS]: the editor's start-up against a bare Qt window's, under Xvfb.
-# Each run starts the program in a fresh app folder and times launch to mapped window (polled
-# every few milliseconds with xdotool), then reads its resident memory (VmRSS) once the window
-# is up. The editor and bare_window alternate run by run, so that load from other work on the
-# machine falls on both alike; the figures are medians. Then the same for the editor with English
-# chosen, and for the editor with 1,000 brush files in Brushes/ against an empty folder.
+# Each run times launch to mapped window (polled every few milliseconds with xdotool), then
+# reads the program's resident memory (VmRSS) once the window is up. Five kinds of run take
+# turns, so that load from other work on the machine falls on all alike: bare_window, the editor
+# in Chinese, the editor with English chosen, and the editor with 1,000 brush files in Brushes/
+# and with an empty folder. The figures are medians; the editor's two languages are set against
+# the bare window, the full brush folder against the empty one.
 set -euo pipefail
 build=$(cd "${1:?usage: bench/startup.sh BUILD [RUNS]}" && pwd)
 runs=${2:-10}
@@ -42,22 +43,26 @@ run() {
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
-# compare NAME-A PROGRAM-A HOME-A NAME-B PROGRAM-B HOME-B: alternating runs, then medians.
-compare() {
-    local a=() b=() i
-    for i in $(seq "$runs"); do
-        a+=("$(run "$2" "$3")")
-        b+=("$(run "$5" "$6")")
-    done
-    local ams arss bms brss
-    ams=$(printf '%s\n' "${a[@]}" | cut -d' ' -f1 | median)
-    arss=$(printf '%s\n' "${a[@]}" | cut -d' ' -f2 | median)
-    bms=$(printf '%s\n' "${b[@]}" | cut -d' ' -f1 | median)
-    brss=$(printf '%s\n' "${b[@]}" | cut -d' ' -f2 | median)
-    echo "$1: runs (ms): $(printf '%s ' "${a[@]}" | awk '{ for (i = 1; i <= NF; i += 2) printf "%s ", $i }')"
-    echo "$4: runs (ms): $(printf '%s ' "${b[@]}" | awk '{ for (i = 1; i <= NF; i += 2) printf "%s ", $i }')"
-    awk -v a="$ams" -v b="$bms" -v ar="$arss" -v br="$brss" -v na="$1" -v nb="$4" 'BEGIN {
-        printf "%s: median %d ms, %.1f MiB; %s: median %d ms, %.1f MiB; ratio %.2f\n",
+# The kinds of run, each with its own app folder (set up by its first run).
+names=(bare_window pictavo English "1,000 brushes" "empty Brushes")
+programs=("$build/bench/bare_window" "$build/pictavo" "$build/pictavo" "$build/pictavo" "$build/pictavo")
+homes=("$work/bare" "$work/plain" "$work/english" "$work/many" "$work/empty")
+
+# summary K: "median-ms median-KiB" of the runs of kind K.
+summary() {
+    local ms rss
+    ms=$(printf '%s\n' ${results[$1]} | awk 'NR % 2 == 1' | median)
+    rss=$(printf '%s\n' ${results[$1]} | awk 'NR % 2 == 0' | median)
+    echo "$ms $rss"
+}
+
+# ratio A B: kind A against kind B, with both medians and memory.
+ratio() {
+    echo "${names[$1]}: runs (ms): $(printf '%s\n' ${results[$1]} | awk 'NR % 2 == 1' | tr '\n' ' ')"
+    read -r ams arss <<<"$(summary "$1")"
+    read -r bms brss <<<"$(summary "$2")"
+    awk -v a="$ams" -v b="$bms" -v ar="$arss" -v br="$brss" -v na="${names[$1]}" -v nb="${names[$2]}" 'BEGIN {
+        printf "%s: median %.1f ms, %.1f MiB; %s: median %.1f ms, %.1f MiB; ratio %.2f\n",
             na, a, ar / 1024, nb, b, br / 1024, a / b }'
 }
 
@@ -69,6 +74,11 @@ for i in $(seq -w 1 1000); do
     printf '%s\r\ndot x2,y2\r\n<pre>.,.,.,.,.,.,.,.,.,.,.,.,.</pre>' "$kind" >"$work/many/Brushes/b$i.$ext"
 done
 
-compare pictavo "$build/pictavo" "$work/plain" bare_window "$build/bench/bare_window" "$work/bare"
-compare English "$build/pictavo" "$work/english" bare_window "$build/bench/bare_window" "$work/bare"
-compare "1,000 brushes" "$build/pictavo" "$work/many" "empty Brushes" "$build/pictavo" "$work/empty"
+results=("" "" "" "" "")
+for i in $(seq "$runs"); do
+    for k in "${!names[@]}"; do results[k]+="$(run "${programs[k]}" "${homes[k]}") "; done
+done
+echo "${names[0]}: runs (ms): $(printf '%s\n' ${results[0]} | awk 'NR % 2 == 1' | tr '\n' ' ')"
+ratio 1 0
+ratio 2 0
+ratio 3 4
