@@ -88,6 +88,7 @@ void MainWindow::Build() {
     layout()->activate();
     LayOut();
     FocusCanvas();
+    mStarted = true;
 }
 
 void MainWindow::ShowInSavedState() {
@@ -239,8 +240,9 @@ void MainWindow::ConnectPlugins() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A window never shown never started: it has no work and must not write preferences.
-    if (!mClient) return event->accept();
+    // A window never shown has no work and must not write preferences; one still starting (a
+    // message of its start-up is up) stays open until it has started.
+    if (!mStarted) return event->setAccepted(!mClient);
     if (mPlugins->wc.Sending()) {
         mCloseAfterSending = true;
         event->ignore();

@@ -91,6 +91,8 @@ private:
     std::unique_ptr<Editor> mEditor;
     std::unique_ptr<PluginSession> mPlugins;
     std::unique_ptr<RecoveryCopies> mRecovery;
+    // Build has run to its end.
+    bool mStarted = false;
     bool mClosing = false;
     // The user asked to close while the editor waited for a plug-in.
     bool mCloseAfterSending = false;
