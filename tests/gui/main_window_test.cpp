@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -215,5 +218,43 @@ TEST(MainWindowStart, TheFrameIsShownBeforeItIsFilled) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.canvas()->isVisible());
     window.removeEventFilter(&first);
+    qunsetenv("PICTAVO_HOME");
+}
+
+// A message of the start-up runs events while the window is still being filled: the panels show
+// only once all are made, and all of them do.
+TEST(MainWindowStart, AMessageDuringStartUpLeavesNoPanelHidden) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("PICTAVO_HOME", home.path().toUtf8());
+    QDir(home.path()).mkpath(QStringLiteral("Brushes"));
+    QFile brush(home.filePath(QStringLiteral("Brushes/short.ccp")));
+    ASSERT_TRUE(brush.open(QIODevice::WriteOnly));
+    brush.write("draw\r\ndot x2,y2\r\n<pre>.,.,.</pre>");
+    brush.close();
+
+    MainWindow window;
+    QString message;
+    bool clientShownDuringMessage = true;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        message = box->text();
+        clientShownDuringMessage = window.centralWidget()->isVisible();
+        box->accept();
+    });
+    answer.start(10);
+    window.show();
+    answer.stop();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("此画笔的预览不完整。")));
+    EXPECT_FALSE(clientShownDuringMessage);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const char* name : {"Frame1", "picTrans", "picBrushes", "picLayers", "tbTools"}) {
+        auto* panel = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_TRUE(panel->isVisible()) << name;
+    }
+    EXPECT_TRUE(window.menuBar()->isVisible());
     qunsetenv("PICTAVO_HOME");
 }

@@ -67,6 +67,7 @@ void MainWindow::setVisible(bool visible) {
 void MainWindow::Build() {
     mHost.SetMainControls([this] { return MenuControls(mEditor->menus); });
     BuildAreas();
+    menuBar()->hide();
     BuildMenuBar();
     mEditor->views.Listen([this](ViewChange change) {
         ModelChanged(change);
@@ -81,14 +82,14 @@ void MainWindow::Build() {
     EnableMenuItems(*mEditor);
     ConnectPlugins();
     SyncFromModel();
-    // Children added to a window already shown wait for an explicit show; the layout then
-    // places the menu bar and the client area at once, so the panels can be laid out.
+    // The layout places the menu bar and the client area at once, so the panels can be laid
+    // out.
     mClient->show();
     menuBar()->show();
     layout()->activate();
+    mStarted = true;
     LayOut();
     FocusCanvas();
-    mStarted = true;
 }
 
 void MainWindow::ShowInSavedState() {
@@ -113,7 +114,10 @@ QAction* MainWindow::action(const QString& name) const {
 }
 
 void MainWindow::BuildAreas() {
+    // Hidden until it is whole: a message of the start-up runs events, and a client area shown
+    // then would show half its panels, and the panels made after it not at all.
     mClient = new QWidget(this);
+    mClient->hide();
     setCentralWidget(mClient);
     mTools = NamedArea(QStringLiteral("tbTools"), mClient, kGrey);
     mExtra = NamedArea(QStringLiteral("picExtra"), mClient, kGrey);
@@ -186,7 +190,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::LayOut() {
-    if (!mClient) return;
+    if (!mStarted) return;
     // A client area below the minimum snaps the window's outer size back to it; the client
     // stays a little smaller, and the next resize leaves it so.
     const QSize enforce = LayoutWindow(mEditor->layout, mClient->size());
