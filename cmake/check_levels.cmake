@@ -23,10 +23,10 @@ set(LEVELS
 set(FIRST_WIDGET_LEVEL widgets)
 # The command-line companion uses the core only.
 set(CLI_RANK_OF shell)
-# Qt modules of the core; the plug-in channel's files alone add Network.
+# Qt modules of the core; the plug-in channel's files stand on Core alone.
 set(CORE_QT_MODULES QtCore QtGui)
-set(CHANNEL_QT_MODULES QtCore QtGui QtNetwork)
-set(CHANNEL_FILES_REGEX "^src/plugins/(win_connect|socket_folder)[^/]*$")
+set(CHANNEL_QT_MODULES QtCore)
+set(CHANNEL_FILES_REGEX "^src/plugins/(win_connect|socket_folder|unix_socket)[^/]*$")
 
 # Run on its own (cmake -P cmake/check_levels.cmake), the script finds what the build would
 # pass: the repository above it, Qt's headers from qmake6, the compiler's own folders from the

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+
+#include "plugins/unix_socket.h"
 
 namespace pictavo {
 
@@ -33,20 +33,13 @@ QString EndpointPath(qint32 address) {
 }
 
 bool EndpointAnswers(const QString& path) {
-    QLocalSocket probe;
-    probe.connectToServer(path);
-    const bool answers = probe.waitForConnected(kConnectWaitMs);
-    probe.abort();
-    return answers;
+    return UnixSocket::ConnectTo(path, kConnectWaitMs) != nullptr;
 }
 
 bool EndpointRefuses(const QString& path, int waitMs) {
-    QLocalSocket probe;
-    probe.connectToServer(path);
-    const bool connected = probe.waitForConnected(waitMs);
-    const bool refused = !connected && probe.error() == QLocalSocket::ConnectionRefusedError;
-    probe.abort();
-    return refused;
+    UnixSocket::Connect result;
+    static_cast<void>(UnixSocket::ConnectTo(path, waitMs, &result));
+    return result == UnixSocket::Connect::Refused;
 }
 
 void RemoveStaleEndpoints(const QString& folder, int waitMs) {
@@ -60,13 +53,12 @@ void RemoveStaleEndpoints(const QString& folder, int waitMs) {
     }
 }
 
-bool ListenAt(QLocalServer& server, const QString& path) {
+bool ListenAt(UnixServer& server, const QString& path) {
     if (QFileInfo::exists(path)) {
         if (!EndpointRefuses(path)) return false;
-        QLocalServer::removeServer(path);
+        QFile::remove(path);
     }
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    return server.listen(path);
+    return server.Listen(path);
 }
 
 }  // namespace pictavo

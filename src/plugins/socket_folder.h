@@ -2,9 +2,9 @@
 
 #include <QString>
 
-class QLocalServer;
-
 namespace pictavo {
+
+class UnixServer;
 
 // How long a connection to an endpoint may take before its program counts as gone.
 inline constexpr int kConnectWaitMs = 2000;
@@ -33,6 +33,6 @@ void RemoveStaleEndpoints(const QString& folder, int waitMs = kConnectWaitMs);
 // Opens `server` at `path`, usable by its user only. A socket there that refuses a
 // connection, left by a dead process, is removed first. False when anything else holds the
 // path or the server cannot listen.
-bool ListenAt(QLocalServer& server, const QString& path);
+bool ListenAt(UnixServer& server, const QString& path);
 
 }  // namespace pictavo

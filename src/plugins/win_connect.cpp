@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include <QEventLoop>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QVariant>
 #include <QtEndian>
 
 #include "plugins/socket_folder.h"
+#include "plugins/unix_socket.h"
 
 namespace pictavo {
 
@@ -19,7 +18,6 @@ constexpr char kAck = 0x06;
 constexpr int kHeaderBytes = 4;
 constexpr int kGateRetryMs = 50;
 constexpr int kListenAttempts = 8;
-constexpr int kListenWatchMs = 1000;
 const QString kIdleText = QStringLiteral("?");
 const char* const kReadProperty = "read";
 
@@ -38,11 +36,10 @@ enum class Wait { Acknowledged, Ended, TimedOut };
 
 // Waits, serving other events except user input, until the receiver acknowledges, the
 // connection ends without it, or `deadlineMs` (when positive) has passed.
-Wait WaitForAcknowledgement(QLocalSocket& socket, int deadlineMs) {
+Wait WaitForAcknowledgement(UnixSocket& socket, int deadlineMs) {
     QEventLoop loop;
-    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &UnixSocket::ReadyRead, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &UnixSocket::Disconnected, &loop, &QEventLoop::quit);
     QTimer deadline;
     bool timedOut = false;
     deadline.setSingleShot(true);
@@ -52,17 +49,16 @@ Wait WaitForAcknowledgement(QLocalSocket& socket, int deadlineMs) {
         loop.quit();
     });
     if (deadlineMs > 0) deadline.start(deadlineMs);
-    if (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState)
+    if (socket.BytesAvailable() == 0 && socket.IsOpen())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     // The acknowledgement may have come while a nested handler ran past the deadline.
-    if (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState)
-        socket.waitForReadyRead(0);
-    if (socket.read(1) == QByteArray(1, kAck)) return Wait::Acknowledged;
+    if (socket.BytesAvailable() == 0 && socket.IsOpen()) socket.WaitForReadyRead(0);
+    if (socket.Read(1) == QByteArray(1, kAck)) return Wait::Acknowledged;
     return timedOut ? Wait::TimedOut : Wait::Ended;
 }
 
-void Drop(QLocalSocket* socket) {
-    socket->abort();
+void Drop(UnixSocket* socket) {
+    socket->Abort();
     socket->deleteLater();
 }
 }  // namespace
@@ -85,9 +81,7 @@ WinConnect::WinConnect(QObject* parent) : QObject(parent) {
     mRetry.setSingleShot(true);
     mRetry.setInterval(kGateRetryMs);
     connect(&mRetry, &QTimer::timeout, this, &WinConnect::DeliverWaiting);
-    mListenWatch.setInterval(kListenWatchMs);
-    connect(&mListenWatch, &QTimer::timeout, this, &WinConnect::ListenAgain);
-    if (Listen()) mListenWatch.start();
+    Listen();
 }
 
 WinConnect::~WinConnect() = default;
@@ -100,21 +94,14 @@ bool WinConnect::Listen() {
         const qint32 address = RandomAddress();
         const QString path = EndpointPath(address);
         if (path.isEmpty()) return false;
-        auto server = std::make_unique<QLocalServer>();
+        auto server = std::make_unique<UnixServer>();
         if (!ListenAt(*server, path)) continue;
-        connect(server.get(), &QLocalServer::newConnection, this, &WinConnect::Accept);
+        connect(server.get(), &UnixServer::NewConnection, this, &WinConnect::Accept);
         mServer = std::move(server);
-        mEndpoint = path;
         mAddress = address;
         return true;
     }
     return false;
-}
-
-void WinConnect::ListenAgain() {
-    // A server error (no descriptor left for a connection) closes the server and removes its
-    // socket; the address on the peers' command lines stays this endpoint's.
-    if (!mServer->isListening()) ListenAt(*mServer, mEndpoint);
 }
 
 bool WinConnect::Run(const QString& sFile, const QString& mCommand) {
@@ -126,20 +113,20 @@ bool WinConnect::Send(const QString& Msg) {
     if (mHwnd == 0) return false;
     const qint32 peer = mHwnd;
     const QString path = EndpointPath(peer);
-    QLocalSocket socket;
-    if (!path.isEmpty()) socket.connectToServer(path);
-    if (path.isEmpty() || !socket.waitForConnected(kConnectWaitMs)) {
+    const std::unique_ptr<UnixSocket> socket =
+        path.isEmpty() ? nullptr : UnixSocket::ConnectTo(path, kConnectWaitMs);
+    if (!socket) {
         emit WindowGone(peer);
         return false;
     }
-    socket.write(Frame(Msg));
+    socket->Write(Frame(Msg));
     ++mSending;
-    const Wait result = WaitForAcknowledgement(socket, mAckDeadlineMs);
+    const Wait result = WaitForAcknowledgement(*socket, mAckDeadlineMs);
     --mSending;
     if (result == Wait::TimedOut) {
         // A peer that does not answer in time counts as gone: it gets nothing more until it
         // names itself again.
-        socket.abort();
+        socket->Abort();
         if (mHwnd == peer) mHwnd = 0;
         emit WindowGone(peer);
     }
@@ -160,42 +147,42 @@ bool WinConnect::IsWinGone(qint32 address) {
 }
 
 void WinConnect::Accept() {
-    while (QLocalSocket* socket = mServer->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    while (UnixSocket* socket = mServer->NextPendingConnection()) {
+        connect(socket, &UnixSocket::Disconnected, socket, &QObject::deleteLater);
         if (!ReadFrom(socket)) Watch(socket);
     }
 }
 
-void WinConnect::Watch(QLocalSocket* socket) {
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
+void WinConnect::Watch(UnixSocket* socket) {
+    connect(socket, &UnixSocket::ReadyRead, this, [this, socket] { ReadFrom(socket); });
     // A peer that connects and keeps its message back holds a descriptor: it gets a deadline,
     // and only so many such connections stay open at once.
     QTimer::singleShot(mReadDeadlineMs, socket, [socket] {
         if (!socket->property(kReadProperty).toBool()) Drop(socket);
     });
-    std::erase_if(mUnread, [](const QPointer<QLocalSocket>& s) {
+    std::erase_if(mUnread, [](const QPointer<UnixSocket>& s) {
         return !s || s->property(kReadProperty).toBool();
     });
     mUnread.push_back(socket);
     if (mUnread.size() > size_t(kMaxUnread)) {
-        if (QLocalSocket* oldest = mUnread.front()) Drop(oldest);
+        if (UnixSocket* oldest = mUnread.front()) Drop(oldest);
         mUnread.pop_front();
     }
 }
 
-bool WinConnect::ReadFrom(QLocalSocket* socket) {
+bool WinConnect::ReadFrom(UnixSocket* socket) {
     if (socket->property(kReadProperty).toBool()) return true;
-    if (socket->bytesAvailable() < kHeaderBytes) return false;
-    const QByteArray header = socket->peek(kHeaderBytes);
+    if (socket->BytesAvailable() < kHeaderBytes) return false;
+    const QByteArray header = socket->Peek(kHeaderBytes);
     const quint32 length = qFromLittleEndian<quint32>(header.constData());
     if (length > quint32(kMaxMessageBytes) || mWaiting.size() >= size_t(kMaxWaiting)) {
         // Refused without an acknowledgement: the sender sees the connection end.
         Drop(socket);
         return true;
     }
-    if (socket->bytesAvailable() < kHeaderBytes + qint64(length)) return false;
-    socket->skip(kHeaderBytes);
-    const QString text = QString::fromUtf8(socket->read(length));
+    if (socket->BytesAvailable() < kHeaderBytes + qint64(length)) return false;
+    socket->Skip(kHeaderBytes);
+    const QString text = QString::fromUtf8(socket->Read(length));
     socket->setProperty(kReadProperty, true);
     mWaiting.push_back({socket, text});
     DeliverWaiting();
@@ -216,8 +203,8 @@ void WinConnect::DeliverWaiting() {
             --mHandling;
         }
         if (message.socket) {
-            message.socket->write(QByteArray(1, kAck));
-            message.socket->disconnectFromServer();
+            message.socket->Write(QByteArray(1, kAck));
+            message.socket->DisconnectFromServer();
         }
     }
 }

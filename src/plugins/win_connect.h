@@ -11,10 +11,10 @@
 #include <QStringList>
 #include <QTimer>
 
-class QLocalServer;
-class QLocalSocket;
-
 namespace pictavo {
+
+class UnixServer;
+class UnixSocket;
 
 // winConnect: one endpoint of the message channel between the editor and a plug-in. Both
 // programs own one; each knows the other by its address, a positive decimal number that fits
@@ -93,26 +93,23 @@ signals:
 
 private:
     struct Incoming {
-        QPointer<QLocalSocket> socket;
+        QPointer<UnixSocket> socket;
         QString text;
     };
 
     bool Listen();
-    void ListenAgain();
     void Accept();
-    void Watch(QLocalSocket* socket);
-    bool ReadFrom(QLocalSocket* socket);
+    void Watch(UnixSocket* socket);
+    bool ReadFrom(UnixSocket* socket);
     void DeliverWaiting();
 
-    std::unique_ptr<QLocalServer> mServer;
-    QString mEndpoint;
+    std::unique_ptr<UnixServer> mServer;
     qint32 mAddress = 0;
     Starter mStarter;
     std::function<bool()> mGate;
-    std::deque<QPointer<QLocalSocket>> mUnread;
+    std::deque<QPointer<UnixSocket>> mUnread;
     std::deque<Incoming> mWaiting;
     QTimer mRetry;
-    QTimer mListenWatch;
     int mSending = 0;
     int mHandling = 0;
     int mAckDeadlineMs = 0;

@@ -3,11 +3,11 @@
 
 #include <QAction>
 #include <QFile>
-#include <QLocalServer>
 
 #include "iconfile/recent_files.h"
 #include "plugins/plugin_session.h"
 #include "plugins/socket_folder.h"
+#include "plugins/unix_socket.h"
 #include "window_fixture.h"
 
 namespace pictavo {
@@ -48,7 +48,7 @@ TEST_F(PluginWindow, FileNameCaptionsShowTheirAmpersands) {
 
 TEST_F(PluginWindow, CloseAskedForWhileWaitingForAPluginRunsAfterTheWait) {
     // A plug-in that never reads its endpoint: the editor's "$" waits out the deadline.
-    QLocalServer mute;
+    UnixServer mute;
     ASSERT_TRUE(ListenAt(mute, EndpointPath(4242)));
     WinConnect& wc = window->plugins().wc;
     wc.SetAckDeadline(300);

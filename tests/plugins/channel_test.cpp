@@ -10,13 +10,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include "plugins/socket_folder.h"
+#include "plugins/unix_socket.h"
 #include "plugins/win_connect.h"
 
 using namespace pictavo;
@@ -220,9 +220,9 @@ TEST_F(Channel, RunStartsTheFileWithoutShellInTheRootFolder) {
 TEST_F(Channel, StaleSocketsAreRemovedAndLiveOnesKept) {
     const QString path = EndpointPath(12345);
     MakeStaleSocket(path);
-    QLocalServer server;
+    UnixServer server;
     EXPECT_TRUE(ListenAt(server, path));
-    QLocalServer second;
+    UnixServer second;
     EXPECT_FALSE(ListenAt(second, path)) << "a live endpoint keeps its path";
     EXPECT_TRUE(WinConnect::IsWinGone(12345));
 
@@ -280,14 +280,14 @@ struct Mute {
     explicit Mute(qint32 address) { EXPECT_TRUE(ListenAt(server, EndpointPath(address))); }
     int Connections() {
         int n = 0;
-        while (QLocalSocket* s = server.nextPendingConnection()) {
+        while (UnixSocket* s = server.NextPendingConnection()) {
             kept.push_back(s);
             ++n;
         }
         return int(kept.size());
     }
-    QLocalServer server;
-    std::vector<QLocalSocket*> kept;
+    UnixServer server;
+    std::vector<UnixSocket*> kept;
 };
 }  // namespace
 
@@ -355,21 +355,25 @@ TEST_F(Channel, IdleConnectionsAreCappedAndDroppedAfterTheReadDeadline) {
     EXPECT_TRUE(QFile::exists(EndpointPath(b->Address())));
 }
 
-TEST_F(Channel, EndpointListensAgainAtItsAddressAfterAServerError) {
-    // With no descriptor left for the connection, the server fails, closes and removes its
-    // socket. (First the probes of b's start-up are taken.)
+TEST_F(Channel, EndpointOutlivesRunningOutOfDescriptors) {
+    // With no descriptor left to accept it, a connection waits in the backlog: the endpoint
+    // keeps its socket and address, and serves the connection once descriptors are free.
+    // (First the probes of b's start-up are taken.)
     Await([] { return false; }, 100);
     QLocalSocket client;
     client.connectToServer(EndpointPath(b->Address()));
     ASSERT_TRUE(client.waitForConnected(2000));
     std::vector<int> filler;
     for (int fd; (fd = ::dup(0)) >= 0;) filler.push_back(fd);
-    const bool failed = Await([&] { return !QFile::exists(EndpointPath(b->Address())); }, 500);
+    Await([] { return false; }, 300);
+    const bool kept = QFile::exists(EndpointPath(b->Address()));
     for (int fd : filler) ::close(fd);
-    ASSERT_TRUE(failed) << "the server did not fail";
-    ASSERT_TRUE(Await([&] { return QFile::exists(EndpointPath(b->Address())); }));
+    EXPECT_TRUE(kept);
+    client.write(QByteArray("\x05\0\0\0first", 9));
+    ASSERT_TRUE(Await([&] { return client.bytesAvailable() > 0; }));
+    EXPECT_EQ(client.readAll(), QByteArray(1, '\x06'));
     EXPECT_TRUE(a->Send("back"));
-    EXPECT_EQ(receivedByB, QStringList{"back"});
+    EXPECT_EQ(receivedByB, QStringList({"first", "back"}));
 }
 
 TEST_F(Channel, BusyEndpointIsNotTakenForStale) {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
 
@@ -15,6 +14,7 @@
 #include "plugins/plugin_session.h"
 #include "plugins/plugin_wire.h"
 #include "plugins/socket_folder.h"
+#include "plugins/unix_socket.h"
 #include "support/editor_fixture.h"
 
 using namespace pictavo;
@@ -255,11 +255,11 @@ namespace {
 struct MutePlugin {
     explicit MutePlugin(qint32 address) { EXPECT_TRUE(ListenAt(server, EndpointPath(address))); }
     int Connections() {
-        while (QLocalSocket* s = server.nextPendingConnection()) kept.push_back(s);
+        while (UnixSocket* s = server.NextPendingConnection()) kept.push_back(s);
         return int(kept.size());
     }
-    QLocalServer server;
-    std::vector<QLocalSocket*> kept;
+    UnixServer server;
+    std::vector<UnixSocket*> kept;
 };
 }  // namespace
 
