@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # bench/startup.sh BUILD [RUNS]: the editor's start-up against a bare Qt window's, under Xvfb.
-# Each run times launch to mapped window (polled every few milliseconds with xdotool), then
-# reads the program's resident memory (VmRSS) once the window is up. Five kinds of run take
+# Each run times launch to mapped window (window_mapped: the X server's own report of the map),
+# then reads the program's resident memory (VmRSS) once the window is up. Five kinds of run take
 # turns, so that load from other work on the machine falls on all alike: bare_window, the editor
 # in Chinese, the editor with English chosen, and the editor with 1,000 brush files in Brushes/
 # and with an empty folder. The figures are medians; the editor's two languages are set against
@@ -21,23 +21,21 @@ for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
-now_ms() { date +%s%3N; }
-
 # run PROGRAM HOME: prints "milliseconds-to-map rss-KiB".
 run() {
-    local start pid ms rss
-    start=$(now_ms)
-    PICTAVO_HOME="$2" "$1" >"$work/log" 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "$1 ended before its window:" >&2; cat "$work/log" >&2; exit 1; }
-        sleep 0.002
+    local timer ms pid rss
+    rm -f "$work/mapped"
+    PICTAVO_HOME="$2" "$build/bench/window_mapped" "$1" >"$work/mapped" 2>"$work/log" &
+    timer=$!
+    until [ -s "$work/mapped" ]; do
+        kill -0 "$timer" 2>/dev/null || { echo "$1 ended before its window:" >&2; cat "$work/log" >&2; exit 1; }
+        sleep 0.01
     done
-    ms=$(($(now_ms) - start))
+    read -r ms pid <"$work/mapped"
     sleep 0.3
     rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
     kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    wait "$timer" 2>/dev/null || true
     echo "$ms $rss"
 }
 
