@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -153,8 +154,12 @@ void UnixSocket::ReadArrived() {
         ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
         break;
     }
+    // A handler of ReadyRead may run events, and this socket may go meanwhile: at its end the
+    // notifier is off first, so that it cannot report the end a second time from inside.
+    if (ended) mReadable->setEnabled(false);
+    const QPointer<UnixSocket> alive(this);
     if (arrived) emit ReadyRead();
-    if (ended) Close();
+    if (ended && alive) Close();
 }
 
 void UnixSocket::WritePending() {

@@ -376,6 +376,24 @@ TEST_F(Channel, EndpointOutlivesRunningOutOfDescriptors) {
     EXPECT_EQ(receivedByB, QStringList({"first", "back"}));
 }
 
+TEST_F(Channel, SenderHangingUpWhileItsMessageIsHandledLeavesTheEndpointWhole) {
+    // b's handler lets events run (as one that sends does); the sender is gone by then.
+    QObject::connect(b.get(), &WinConnect::MessageArrived, b.get(), [](const QString& t) {
+        if (t == "bye") Await([] { return false; }, 200);
+    });
+    {
+        QLocalSocket sender;
+        sender.connectToServer(EndpointPath(b->Address()));
+        ASSERT_TRUE(sender.waitForConnected(2000));
+        sender.write(QByteArray("\x03\0\0\0bye", 7));
+        ASSERT_TRUE(sender.waitForBytesWritten(2000));
+    }
+    ASSERT_TRUE(Await([&] { return receivedByB.size() == 1; }));
+    Await([] { return false; }, 300);
+    EXPECT_TRUE(a->Send("still here"));
+    EXPECT_EQ(receivedByB, (QStringList{"bye", "still here"}));
+}
+
 TEST_F(Channel, BusyEndpointIsNotTakenForStale) {
     // Its backlog is full: a connect times out, and is not refused.
     const QString path = EndpointPath(31337);
