@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "document/ui/canvas_widget.h"
 #include "editor/editor.h"
+#include "gui/window_fixture.h"
 #include "shell/ui/main_window.h"
 #include "widgets/surface_view.h"
 
@@ -16,13 +14,10 @@ using namespace pictavo;
 
 // A pick in the real window's box browser makes the next drag on the canvas draw with it.
 TEST(BrushesGui, PickInTheBoxBrowserDrawsWithThatBrush) {
-    QTemporaryDir home;
-    qputenv("PICTAVO_HOME", home.path().toUtf8());
-    QDir(home.path()).mkpath(QStringLiteral("Brushes"));
-    QFile file(home.filePath(QStringLiteral("Brushes/Red.ccb")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("box\r\nfilledbox x1,y1,x2,y2,rgb(255|0|0)\r\n<pre>.........................</pre>");
-    file.close();
+    AppFolder home;
+    ASSERT_TRUE(home.Write(
+        QStringLiteral("Brushes/Red.ccb"),
+        "box\r\nfilledbox x1,y1,x2,y2,rgb(255|0|0)\r\n<pre>.........................</pre>"));
 
     MainWindow window;
     window.show();
@@ -50,37 +45,29 @@ TEST(BrushesGui, PickInTheBoxBrowserDrawsWithThatBrush) {
     EXPECT_EQ(editor.picLyr[0].GetPixel(6, 5), Rgb(255, 0, 0));
     EXPECT_EQ(editor.picLyr[0].GetPixel(7, 5), kTransparent);
     EXPECT_EQ(editor.CurrentIcon().picIcon.GetPixel(4, 4), Rgb(255, 0, 0));
-    qunsetenv("PICTAVO_HOME");
 }
 
 // The real window over a folder of `count` pens, each with a preview.
 class PenFolderWindow : public testing::Test {
 protected:
     void Open(int count) {
-        ASSERT_TRUE(home.isValid());
-        qputenv("PICTAVO_HOME", home.path().toUtf8());
-        QDir(home.path()).mkpath(QStringLiteral("Brushes"));
-        for (int i = 0; i < count; ++i) {
-            QFile file(
-                home.filePath(QStringLiteral("Brushes/p%1.ccp").arg(i, 4, 10, QLatin1Char('0'))));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("draw\r\ndot x2,y2\r\n<pre>.,.,.,.,.,.,.,.,.,.,.,.,.</pre>");
-        }
+        ASSERT_TRUE(home.IsValid());
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(
+                home.Write(QStringLiteral("Brushes/p%1.ccp").arg(i, 4, 10, QLatin1Char('0')),
+                           "draw\r\ndot x2,y2\r\n<pre>.,.,.,.,.,.,.,.,.,.,.,.,.</pre>"));
         window = std::make_unique<MainWindow>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         pens = window->findChild<QWidget*>(QStringLiteral("cbPens"));
         ASSERT_NE(pens, nullptr);
     }
-    void TearDown() override {
-        window.reset();
-        qunsetenv("PICTAVO_HOME");
-    }
+    void TearDown() override { window.reset(); }
     SurfaceView* Cell(int number) {
         return pens->findChild<SurfaceView*>(QStringLiteral("picPre(%1)").arg(number));
     }
 
-    QTemporaryDir home;
+    AppFolder home;
     std::unique_ptr<MainWindow> window;
     QWidget* pens = nullptr;
 };

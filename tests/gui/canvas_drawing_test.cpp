@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "document/ui/canvas_widget.h"
@@ -24,7 +23,7 @@ TEST_F(CanvasWidgetDrawing, LineDraggedWithTheMouseIsSavedInTheLayer) {
     for (int px = 3; px <= 12; ++px) QTest::mouseMove(canvas, at(px, 5));
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at(12, 5));
 
-    const QString path = home.filePath(QStringLiteral("layer.bmp"));
+    const QString path = home.Path(QStringLiteral("layer.bmp"));
     ASSERT_TRUE(SavePicture(editor.picLyr[0].Snapshot(), path));
     const Picture saved = ReadPictureFile(path).ValueOr({});
     ASSERT_EQ(saved.Width(), 32);

@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "editor/editor.h"
+#include "gui/window_fixture.h"
 #include "shell/ui/main_window.h"
 
 using namespace pictavo;
 
 // The Filters menu of the real window lists the folder's filters and runs the chosen one.
 TEST(FiltersGui, MenuItemRunsTheFilterOnTheCurrentLayer) {
-    QTemporaryDir home;
-    qputenv("PICTAVO_HOME", home.path().toUtf8());
-    QDir(home.path()).mkpath(QStringLiteral("Filters"));
-    QFile file(home.filePath(QStringLiteral("Filters/Redden.ccf")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("filter\r\nred=255\r\n");
-    file.close();
+    AppFolder home;
+    ASSERT_TRUE(home.Write(QStringLiteral("Filters/Redden.ccf"), "filter\r\nred=255\r\n"));
 
     MainWindow window;
     window.show();
@@ -38,5 +31,4 @@ TEST(FiltersGui, MenuItemRunsTheFilterOnTheCurrentLayer) {
     EXPECT_EQ(window.editor().picLyr[0].GetPixel(2, 2), Rgb(255, 0, 0));
     EXPECT_EQ(window.editor().CurrentIcon().picIcon.GetPixel(2, 2), Rgb(255, 0, 0));
     EXPECT_TRUE(window.editor().CurrentIcon().IsModified());
-    qunsetenv("PICTAVO_HOME");
 }

@@ -2,14 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -151,13 +149,9 @@ TEST_F(MainWindowTest, RestoringFromAMinimisedStartLaysOut) {
 
 // A language pack may set a read-out's text; it stands until that colour value changes.
 TEST(LanguagePackWindow, ReadoutTextOfThePackStandsUntilTheColourChanges) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    qputenv("PICTAVO_HOME", home.path().toUtf8());
-    QFile pack(home.filePath(QStringLiteral("lan.lpk")));
-    ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
-    pack.write("form=frmMain\r\ntxtClr:0=Red\r\ntxtClr:3=Code\r\n");
-    pack.close();
+    AppFolder home;
+    ASSERT_TRUE(
+        home.Write(QStringLiteral("lan.lpk"), "form=frmMain\r\ntxtClr:0=Red\r\ntxtClr:3=Code\r\n"));
     {
         MainWindow window;
         window.show();
@@ -173,19 +167,14 @@ TEST(LanguagePackWindow, ReadoutTextOfThePackStandsUntilTheColourChanges) {
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(200, 8));
         EXPECT_NE(code->text(), QStringLiteral("Code"));
     }
-    qunsetenv("PICTAVO_HOME");
 }
 
 // The frame reaches the screen before anything that fills it is built, so the window appears
 // at once; a window never shown never starts, and closing it leaves the preferences alone.
 TEST(MainWindowStart, TheFrameIsShownBeforeItIsFilled) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    qputenv("PICTAVO_HOME", home.path().toUtf8());
-    QFile prefs(home.filePath(QStringLiteral("prefs.ini")));
-    ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
-    prefs.write("[Main]\r\nZOOM=5\r\n");
-    prefs.close();
+    AppFolder home;
+    ASSERT_TRUE(home.Write(QStringLiteral("prefs.ini"), "[Main]\r\nZOOM=5\r\n"));
+    QFile prefs(home.Path(QStringLiteral("prefs.ini")));
     {
         MainWindow unshown;
         EXPECT_EQ(unshown.centralWidget(), nullptr);
@@ -218,20 +207,14 @@ TEST(MainWindowStart, TheFrameIsShownBeforeItIsFilled) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.canvas()->isVisible());
     window.removeEventFilter(&first);
-    qunsetenv("PICTAVO_HOME");
 }
 
 // A message of the start-up runs events while the window is still being filled: the panels show
 // only once all are made, and all of them do.
 TEST(MainWindowStart, AMessageDuringStartUpLeavesNoPanelHidden) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    qputenv("PICTAVO_HOME", home.path().toUtf8());
-    QDir(home.path()).mkpath(QStringLiteral("Brushes"));
-    QFile brush(home.filePath(QStringLiteral("Brushes/short.ccp")));
-    ASSERT_TRUE(brush.open(QIODevice::WriteOnly));
-    brush.write("draw\r\ndot x2,y2\r\n<pre>.,.,.</pre>");
-    brush.close();
+    AppFolder home;
+    ASSERT_TRUE(
+        home.Write(QStringLiteral("Brushes/short.ccp"), "draw\r\ndot x2,y2\r\n<pre>.,.,.</pre>"));
 
     MainWindow window;
     QString message;
@@ -256,5 +239,4 @@ TEST(MainWindowStart, AMessageDuringStartUpLeavesNoPanelHidden) {
         EXPECT_TRUE(panel->isVisible()) << name;
     }
     EXPECT_TRUE(window.menuBar()->isVisible());
-    qunsetenv("PICTAVO_HOME");
 }

@@ -19,11 +19,9 @@ protected:
         ASSERT_TRUE(runtime.isValid());
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
         // A plug-in whose file name holds an "&".
-        QDir(home.path()).mkpath("Plugins");
-        QFile plugin(home.filePath("Plugins/R&D.exe"));
-        ASSERT_TRUE(plugin.open(QIODevice::WriteOnly));
-        plugin.close();
-        plugin.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(home.Write("Plugins/R&D.exe", {}));
+        QFile(home.Path("Plugins/R&D.exe"))
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         WindowTest::SetUp();
     }
     void TearDown() override {

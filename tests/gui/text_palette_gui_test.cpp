@@ -128,7 +128,7 @@ protected:
     void SetUp() override {
         QFile::copy(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../share/Languages/"
                                                                  "English.lpk")),
-                    home.filePath(QStringLiteral("lan.lpk")));
+                    home.Path(QStringLiteral("lan.lpk")));
         WindowTest::SetUp();
     }
 };
@@ -150,12 +150,9 @@ TEST_F(EnglishWindow, MenusLabelsAndTabsReadEnglish) {
 class FontPackWindow : public WindowTest {
 protected:
     void SetUp() override {
-        QFile pack(home.filePath(QStringLiteral("lan.lpk")));
-        ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
-        pack.write(
-            "form=frmMain\r\nfontname=WenQuanYi Micro Hei\r\nfontsize=14\r\n"
-            "lblLyr:1=\xe5\x9b\xbe\xe5\xb1\x82\xe4\xb8\x80\r\noptEdit=?\r\n");
-        pack.close();
+        ASSERT_TRUE(home.Write(QStringLiteral("lan.lpk"),
+                               "form=frmMain\r\nfontname=WenQuanYi Micro Hei\r\nfontsize=14\r\n"
+                               "lblLyr:1=\xe5\x9b\xbe\xe5\xb1\x82\xe4\xb8\x80\r\noptEdit=?\r\n"));
         WindowTest::SetUp();
     }
 };
