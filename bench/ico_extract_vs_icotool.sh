@@ -7,6 +7,7 @@
 # least 1.3x faster than icotool's, and PNGs no larger. Run: bench/ico_extract_vs_icotool.sh
 # [BUILD_DIR]
 set -euo pipefail
+source "$(dirname "$0")/timing.bash"
 build=$(cd "${1:-build}" && pwd)
 cli="$build/pictavo-cli"
 [ -x "$cli" ] || { echo "no $cli; build first" >&2; exit 1; }
@@ -28,17 +29,7 @@ done
 for i in $(seq -w 1 100); do cp "$work/v$((10#$i % 4)).ico" "$work/icons/icon$i.ico"; done
 icons=("$work"/icons/*.ico)
 
-# Microseconds a command takes, its output thrown away; the shell's own clock, so that no
-# timing process of its own is counted.
-micros() { echo "${EPOCHREALTIME/./}"; }
-elapsed() {
-    local start
-    start=$(micros)
-    "$@" >/dev/null
-    echo $(( $(micros) - start ))
-}
 icotool_each() { for f in "${icons[@]}"; do icotool -x -o "$work/each" "$f"; done; }
-median() { sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] / 1000 }'; }
 
 # Both of each pair take turns going first: neither always follows the other's writing.
 pair() {

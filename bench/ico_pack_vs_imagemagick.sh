@@ -4,6 +4,7 @@
 # sizes. Prints the medians of 5 turns taken in alternation and both files' sizes. The goal:
 # faster, and no larger. Run: bench/ico_pack_vs_imagemagick.sh [BUILD_DIR]
 set -euo pipefail
+source "$(dirname "$0")/timing.bash"
 build=$(cd "${1:-build}" && pwd)
 cli="$build/pictavo-cli"
 [ -x "$cli" ] || { echo "no $cli; build first" >&2; exit 1; }
@@ -23,14 +24,6 @@ convert -size 1024x1024 radial-gradient:'#ffd040-#d03010' \
     -stroke none -fill '#20a040' -draw 'rectangle 420,420 604,604' \
     "$work/logo.png"
 
-micros() { echo "${EPOCHREALTIME/./}"; }
-elapsed() {
-    local start
-    start=$(micros)
-    "$@" >/dev/null
-    echo $(( $(micros) - start ))
-}
-median() { sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] / 1000 }'; }
 
 turns=5
 : >"$work/ours"; : >"$work/theirs"

@@ -5,20 +5,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTemporaryDir>
 
-#include "shell/ui/main_window.h"
+#include "support/window_with_documents.h"
 
 using namespace pictavo;
 
 namespace {
 void SwitchLanguageWithDocuments(benchmark::State& state) {
-    QTemporaryDir home;
-    qputenv("PICTAVO_HOME", home.path().toUtf8());
-    MainWindow window;
-    window.show();
-    for (int i = 1; i < state.range(0); ++i)
-        window.action(QStringLiteral("mnuFileNew32"))->trigger();
+    WindowWithDocuments opened(int(state.range(0)));
+    MainWindow& window = opened.window();
     QApplication::processEvents();
     int i = 0;
     for (auto _ : state) {

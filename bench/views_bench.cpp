@@ -6,10 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include "document/ui/canvas_widget.h"
-#include "shell/ui/main_window.h"
+#include "support/window_with_documents.h"
 
 using namespace pictavo;
 
@@ -28,12 +27,8 @@ void Settle() {
 }
 
 void PenMoveInWindowWithDocuments(benchmark::State& state) {
-    QTemporaryDir home;
-    qputenv("PICTAVO_HOME", home.path().toUtf8());
-    MainWindow window;
-    window.show();
-    for (int i = 1; i < state.range(0); ++i)
-        window.action(QStringLiteral("mnuFileNew32"))->trigger();
+    WindowWithDocuments opened(int(state.range(0)));
+    MainWindow& window = opened.window();
     window.action(QStringLiteral("mnuViewZoomSize(20)"))->trigger();
     QApplication::processEvents();
     CanvasWidget* canvas = window.canvas();

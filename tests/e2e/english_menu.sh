@@ -4,10 +4,7 @@
 # technology does (AT-SPI) each time: no Chinese character may show, except the language
 # submenu's own captions and font names. A second start finds English kept.
 set -euo pipefail
-if [ -z "${PICTAVO_E2E_SESSION:-}" ]; then
-    export PICTAVO_E2E_SESSION=1
-    exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
-fi
+source "$(dirname "$0")/private_session.bash"
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.bash"

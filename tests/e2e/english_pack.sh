@@ -3,10 +3,7 @@
 # window as assistive technology does (AT-SPI over a private D-Bus session): every top-level
 # menu caption, the layer labels and the brush tabs are in English.
 set -euo pipefail
-if [ -z "${PICTAVO_E2E_SESSION:-}" ]; then
-    export PICTAVO_E2E_SESSION=1
-    exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
-fi
+source "$(dirname "$0")/private_session.bash"
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.bash"

@@ -5,10 +5,7 @@
 # with the sample filters at the first start, listed in the Filters menu (read as assistive
 # technology reads it, over AT-SPI on a private D-Bus session), holding prefs.ini at exit.
 set -euo pipefail
-if [ -z "${PICTAVO_E2E_SESSION:-}" ]; then
-    export PICTAVO_E2E_SESSION=1
-    exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
-fi
+source "$(dirname "$0")/private_session.bash"
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.bash"

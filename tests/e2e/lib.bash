@@ -33,12 +33,18 @@ start_display() {
     fail "no X server"
 }
 
-# The accessibility bus, for reading windows as assistive technology does (AT-SPI), in a
-# runtime folder of our own that keeps its socket apart from other sessions. The script must
-# run inside a D-Bus session of its own (dbus-run-session).
-start_accessibility_bus() {
+# A runtime folder of our own: the sockets made there (the accessibility bus, the plug-in
+# channel's endpoints) stay apart from other sessions'.
+use_own_runtime_dir() {
     export XDG_RUNTIME_DIR="$TMPDIR_E2E/run"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# The accessibility bus, for reading windows as assistive technology does (AT-SPI), in a
+# runtime folder of our own. The script must run inside a D-Bus session of its own
+# (private_session.bash).
+start_accessibility_bus() {
+    use_own_runtime_dir
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     BUS_PID=$!
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -6,8 +6,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.bash"
-export XDG_RUNTIME_DIR="$TMPDIR_E2E/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_own_runtime_dir
 plugin() { python3 "$here/plugin_faults.py" "$@"; }
 red=255,0,0
 green=0,255,0

@@ -6,8 +6,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.bash"
-export XDG_RUNTIME_DIR="$TMPDIR_E2E/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_own_runtime_dir
 mkdir -p "$PICTAVO_HOME/Plugins"
 install -m 755 "$here/../../examples/frame.py" "$PICTAVO_HOME/Plugins/frame"
 printf '[Main]\r\nSHOWPLUGINS=1\r\n' >"$PICTAVO_HOME/prefs.ini"

@@ -5,8 +5,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.bash"
-export XDG_RUNTIME_DIR="$TMPDIR_E2E/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_own_runtime_dir
 prefix="$TMPDIR_E2E/sdk"
 
 cmake --install "$build" --component dev --prefix "$prefix" >/dev/null
