@@ -27,12 +27,20 @@ void OpenDrawnDocuments(Editor& editor) {
     }
 }
 
-void BM_WriteCopiesOf32Documents48x48(benchmark::State& state) {
+// A started editor over a fresh app folder, with its recovery copies.
+struct StartedEditor {
+    StartedEditor() {
+        qputenv("PICTAVO_HOME", dir.path().toUtf8());
+        StartUp(editor);
+    }
     QTemporaryDir dir;
-    qputenv("PICTAVO_HOME", dir.path().toUtf8());
     ScriptedHost host;
-    Editor editor(host);
-    StartUp(editor);
+    Editor editor{host};
+};
+
+void BM_WriteCopiesOf32Documents48x48(benchmark::State& state) {
+    StartedEditor started;
+    Editor& editor = started.editor;
     OpenDrawnDocuments(editor);
     RecoveryCopies recovery(editor);
     for (auto _ : state) {
@@ -48,11 +56,8 @@ void BM_WriteCopiesOf32Documents48x48(benchmark::State& state) {
 }
 
 void BM_ChangeOfAModifiedDocument(benchmark::State& state) {
-    QTemporaryDir dir;
-    qputenv("PICTAVO_HOME", dir.path().toUtf8());
-    ScriptedHost host;
-    Editor editor(host);
-    StartUp(editor);
+    StartedEditor started;
+    Editor& editor = started.editor;
     RecoveryCopies recovery(editor);
     editor.CurrentIcon().history->resetClean();
     for (auto _ : state) editor.DocumentChanged(editor.mCurrIcon);

@@ -50,6 +50,14 @@ start_accessibility_bus() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+# make_icon FOLDER ICON COLOUR: a 32x32 icon of one colour (an ImageMagick colour name),
+# written by FOLDER/pictavo-cli.
+make_icon() {
+    local picture="$TMPDIR_E2E/$3.png"
+    convert -size 32x32 "xc:$3" "$picture"
+    "$1/pictavo-cli" ico-pack "$2" "$picture" >/dev/null
+}
+
 # start_editor FOLDER [ARGUMENT...]: FOLDER/pictavo with the arguments.
 start_editor() {
     start_display

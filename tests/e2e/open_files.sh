@@ -6,8 +6,7 @@ build=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.bash"
 icon="$TMPDIR_E2E/red.ico"
 broken="$TMPDIR_E2E/broken.ico"
-convert -size 32x32 xc:red "$TMPDIR_E2E/red.png"
-"$build/pictavo-cli" ico-pack "$icon" "$TMPDIR_E2E/red.png" >/dev/null
+make_icon "$build" "$icon" red
 printf 'not an icon' >"$broken"
 
 start_editor "$build" "$icon" "$broken"

@@ -18,8 +18,7 @@ printf 'precious bmp' >"$TMPDIR_E2E/outside/picture.bmp"
 printf 'precious ico' >"$TMPDIR_E2E/outside/icon.ico"
 ln -s "$TMPDIR_E2E/outside/picture.bmp" "$PICTAVO_HOME/temp.bmp"
 ln -s "$TMPDIR_E2E/outside/icon.ico" "$PICTAVO_HOME/temp.ico"
-convert -size 32x32 xc:red "$TMPDIR_E2E/red.png"
-"$build/pictavo-cli" ico-pack "$TMPDIR_E2E/red.ico" "$TMPDIR_E2E/red.png" >/dev/null
+make_icon "$build" "$TMPDIR_E2E/red.ico" red
 touch "$TMPDIR_E2E/start"
 sleep 1
 

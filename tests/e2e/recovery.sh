@@ -7,8 +7,7 @@ build=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.bash"
 icon="$TMPDIR_E2E/house.ico"
 recovery="$PICTAVO_HOME/Recovery"
-convert -size 32x32 xc:white "$TMPDIR_E2E/white.png"
-"$build/pictavo-cli" ico-pack "$icon" "$TMPDIR_E2E/white.png" >/dev/null
+make_icon "$build" "$icon" white
 
 copies() { find "$recovery" -name '*.recovery' 2>/dev/null | wc -l; }
 wait_copies() {
