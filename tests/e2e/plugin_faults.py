@@ -32,6 +32,16 @@ APP = os.environ["PICTAVO_HOME"]
 EXCHANGE = os.path.join(APP, "temp.bmp")
 
 
+def readable(sockets, seconds):
+    """The sockets with something to read within `seconds`. poll, not select: a flood holds
+    descriptors beyond select's limit of 1024."""
+    poller = select.poll()
+    by_fd = {s.fileno(): s for s in sockets}
+    for fd in by_fd:
+        poller.register(fd, select.POLLIN)
+    return [by_fd[fd] for fd, _ in poller.poll(seconds * 1000)]
+
+
 def fail(message):
     sys.exit(f"FAIL: {message}")
 
@@ -79,7 +89,7 @@ class Plugin:
             data = text.encode()
             conn.sendall(struct.pack("<I", len(data)) + data)
             while time.monotonic() - start < timeout:
-                ready, _, _ = select.select([conn, self.server], [], [], 0.1)
+                ready = readable([conn, self.server], 0.1)
                 if self.server in ready:
                     self.serve_one()
                 if conn in ready:
@@ -143,7 +153,7 @@ def flood(count):
     probe()
     deadline = time.monotonic() + 6
     while idle and time.monotonic() < deadline:
-        ready, _, _ = select.select(idle, [], [], 0.2)
+        ready = readable(idle, 0.2)
         for s in ready:
             if s.recv(1) != b"":
                 fail("an idle connection got an answer")
